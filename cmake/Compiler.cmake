@@ -8,6 +8,7 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_compile_options(-Wno-deprecated-declarations) # The std::stable_sort of libstdc++ 12 trips this one itself.
 add_compile_options(-ffp-contract=off) # The same input must give the same game on every processor.
 
 find_program(CCACHE ccache)

@@ -1,0 +1,90 @@
+#include "engine/serial/JsonForm.h"
+#include "support/Near.h"
+
+#include <gmock/gmock.h>
+
+namespace Corvane::Engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+enum class Finish { Matte, Glossy };
+
+void Describe(EnumContract<Finish>& contract)
+{
+    contract.Values({"Matte", "Glossy"});
+}
+
+struct Thing {
+    std::string name;
+    virtual ~Thing() = default;
+
+    static void Describe(Contract<Thing>& contract)
+    {
+        contract.Name("Thing").Member("name", &Thing::name, Key{"Name"});
+    }
+};
+
+struct Marble : Thing {
+    float radius = 0.5f;
+    std::uint8_t chips = 0;
+    Color color;
+    Quaternion turn;
+    OrderedMap<Finish, int> coats;
+    std::vector<std::shared_ptr<Thing>> friends;
+
+    static void Describe(Contract<Marble>& contract)
+    {
+        contract.Name("Marble")
+            .Base<Thing>()
+            .Member("radius", &Marble::radius, Key{"Radius", 1})
+            .Member("chips", &Marble::chips)
+            .Member("color", &Marble::color)
+            .Member("turn", &Marble::turn)
+            .Member("coats", &Marble::coats, Key{"Coats"})
+            .Member("friends", &Marble::friends, Key{"Friends"});
+    }
+};
+
+}  // namespace
+
+TEST(JsonForm, WritesKeyedMembersInOrderAndRecordsAsTheirOwnType)
+{
+    Marble marble;
+    marble.name = "a \"b\"\n";
+    marble.radius = 2;
+    marble.coats = {{Finish::Glossy, 2}, {Finish::Matte, 1}};
+    marble.friends = {nullptr, std::make_shared<Marble>()};
+    EXPECT_EQ(ToJson(marble, JsonStyle::Keys).Text(),
+              R"({"Name":"a \"b\"\n","Coats":{"Glossy":2,"Matte":1},)"
+              R"("Friends":[null,{"Name":"","Coats":{},"Friends":[],"Radius":0.5}],"Radius":2.0})");
+
+    marble.friends.pop_back();
+    const std::string text = ToJson(marble, JsonStyle::Fields).Text(Json::Layout::Indented);
+    EXPECT_TRUE(RecordsEqual(FromJson<Marble>(Json::Parse(text), JsonStyle::Fields), marble));
+    EXPECT_FALSE(RecordsEqual(Marble(), marble));
+}
+
+TEST(JsonForm, ReadsAuthoredShorthandsOverDefaults)
+{
+    const auto marble = FromJson<Marble>(Json::Parse(R"({"color": "#ff000033", /* east */ "turn": [0, 90, 0]})"));
+    EXPECT_EQ(marble.radius, 0.5f);
+    EXPECT_EQ(marble.color, (Color{1, 0, 0, 0.2f}));
+    EXPECT_TRUE(Testing::Near(marble.turn * Axis::Forward, Axis::Right));
+}
+
+TEST(JsonForm, NamesTheFieldOfAMistake)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"friends": [{}, {"nane": ""}]})", "field 'friends.1.nane': there is no such field"},
+        {R"({"radius": "big"})", "field 'radius': expected a number"},
+        {R"({"chips": 256})", "field 'chips': 256 is out of range"},
+        {R"({"coats": {"Shiny": 1}})", "\"Shiny\" is no Finish"},
+        {"{\n\"radius\": }", "line 2"},
+        {std::string(100'000, '['), "nested too deeply"}};
+    for (const auto& [text, message] : cases)
+        EXPECT_THAT([&] { FromJson<Marble>(Json::Parse(text)); }, ThrowsMessage<DataError>(HasSubstr(message)));
+}
+
+}  // namespace Corvane::Engine

@@ -1,0 +1,179 @@
+#include "engine/scene/documents/ObjectBuilder.h"
+
+#include "engine/scene/Stage.h"
+#include "engine/scene/Template.h"
+
+namespace Corvane::Engine {
+
+void ObjectBuilder::BuildScene(const Json& document, SceneObject& root)
+{
+    Json::Array objects;
+    try {
+        for (const auto& [key, value] : document.AsObject())
+            if (key != "objects")
+                throw DataError("field '{}': there is no such field", key);
+        for (const Json& object : document.At("objects").AsArray())
+            objects.push_back(Template::Expand(object));
+    } catch (const Error& error) {
+        throw DataError("{}: {}", _file, error.what());
+    }
+    for (const Json& object : objects)
+        AddObject(object, root);
+    Finish();
+}
+
+SceneObject& ObjectBuilder::BuildCopy(const Json& object, SceneObject* parent, const Pose* worldPose)
+{
+    SceneObject workbench("");
+    workbench._isSceneRoot = true;
+    AddObject(object, workbench);
+    Finish();
+
+    SceneObject& holder = parent ? *parent : Stage::Current().SceneTree().MainScene();
+    SceneObject& copy = holder.Adopt(workbench.Child(0).Detach());
+    if (worldPose)
+        copy.transform.SetPose(*worldPose);
+    copy.transform.SkipBlend();
+    copy.RefreshActivity();
+    return copy;
+}
+
+void ObjectBuilder::AddObject(const Json& json, SceneObject& parent)
+{
+    SceneObject* elder = parent.ChildCount() > 0 ? &parent.Child(parent.ChildCount() - 1) : nullptr;
+    SceneObject& object = parent.Adopt(std::unique_ptr<SceneObject>(new SceneObject("")));
+    _elderSiblings[&object] = elder;
+
+    Node& node = _nodes.emplace_back(Node{&object, &json, {}});
+    if (const Json* name = json.Find("name"))
+        Explained(node, "name", [&] { _names.Add(object.name = name->AsString(), object); });
+    for (const auto& [key, value] : json.AsObject())
+        Explained(node, key, [&] { ReadOwnField(object, key, value); });
+    if (const Json* behaviours = json.Find("behaviours"))
+        for (const auto& entry : behaviours->AsObject())
+            Explained(node, entry.first, [&] { AddBehaviour(node, entry); });
+
+    if (const Json* children = json.Find("children"))
+        for (const Json& child : children->AsArray())
+            AddObject(child, object);
+}
+
+void ObjectBuilder::ReadOwnField(SceneObject& object, const std::string& key, const Json& value)
+{
+    if (key == "id")
+        _names.Add(value.AsString(), object);
+    else if (key == "tag")
+        object.tag = value.AsString();
+    else if (key == "layer")
+        object.layer = FromJson<int>(value);
+    else if (key == "active")
+        object._isActiveSelf = value.AsBool();
+    else if (key == "position")
+        object.transform.SetLocalPosition(FromJson<Vector3>(value));
+    else if (key == "rotation")
+        object.transform.SetLocalRotation(FromJson<Quaternion>(value));
+    else if (key == "scale")
+        object.transform.SetLocalScale(FromJson<Vector3>(value));
+    else if (key == "exit")
+        _authoredExits[&object] = &value;
+    else if (key == "behaviours")
+        value.AsObject();
+    else if (key != "name" && key != "children" && key != "follows" && key != "template")
+        throw DataError("there is no such field");
+}
+
+void ObjectBuilder::AddBehaviour(Node& node, const Json::Object::Entry& entry)
+{
+    auto [behaviour, fields] = Stage::Current().Types().Make(entry.first);
+    node.object->Add(std::move(behaviour));
+    node.behaviours.emplace_back(fields, &entry);
+}
+
+void ObjectBuilder::Finish()
+{
+    for (const Node& node : _nodes)
+        ReadFields(node);
+    for (const Node& node : _nodes)
+        Explained(node, "follows", [&] { Place(node); });
+    for (const Node& node : _nodes)
+        node.object->transform.SkipBlend();
+}
+
+void ObjectBuilder::ReadFields(const Node& node)
+{
+    for (std::size_t i = 0; i < node.behaviours.size(); ++i) {
+        const auto& [fields, entry] = node.behaviours[i];
+        Explained(node, entry->first, [&] {
+            const Json* enabled = entry->second.Find("enabled");
+            if (!enabled)
+                return ReadJson(fields, entry->second, JsonStyle::Authored, this);
+            node.object->Behaviours()[i]->_isEnabled = enabled->AsBool();
+            Json rest = entry->second;
+            rest.EditObject().Remove("enabled");
+            ReadJson(fields, rest, JsonStyle::Authored, this);
+        });
+    }
+}
+
+/// An object that follows another has its authored pose taken from that one's exit.
+void ObjectBuilder::Place(const Node& node)
+{
+    const Json* follows = node.json->Find("follows");
+    if (!follows || (follows->IsBool() && !follows->AsBool()))
+        return;
+    std::optional<Pose> start;
+    if (follows->IsBool()) {
+        start = ExitBefore(*node.object);
+    } else {
+        SceneObject& leader = Resolve(follows->AsString());
+        start = ExitOf(leader).value_or(leader.transform.WorldPose());
+    }
+    Transform& transform = node.object->transform;
+    if (start)
+        transform.SetPose(*start * Pose{transform.LocalPosition(), transform.LocalRotation()});
+}
+
+/// In the world.
+std::optional<Pose> ObjectBuilder::ExitOf(SceneObject& object)
+{
+    std::optional<Pose> exit;
+    if (const auto authored = _authoredExits.find(&object); authored != _authoredExits.end()) {
+        const Json& json = *authored->second;
+        if (json.IsString()) {
+            SceneObject* part = object.FindChild(json.AsString());
+            if (!part)
+                throw DataError("'{}' has no child {} to leave by", object.name, json.Text());
+            return ExitOf(*part).value_or(part->transform.WorldPose());
+        }
+        if (!json.IsBool())
+            exit = FromJson<Pose>(json);
+    } else {
+        for (const auto& behaviour : object.Behaviours())
+            exit = exit ? exit : behaviour->Exit();
+    }
+    if (!exit)
+        return std::nullopt;
+    return Pose{object.transform.TransformPoint(exit->position), object.transform.Rotation() * exit->rotation};
+}
+
+std::optional<Pose> ObjectBuilder::ExitBefore(SceneObject& object)
+{
+    for (SceneObject* elder = _elderSiblings.at(&object); elder; elder = _elderSiblings.at(elder))
+        if (const std::optional<Pose> exit = ExitOf(*elder))
+            return exit;
+    return std::nullopt;
+}
+
+void ObjectBuilder::Explained(const Node& node, std::string_view field, const std::function<void()>& work)
+{
+    _reading = node.object;
+    try {
+        work();
+    } catch (const Error& error) {
+        const Json* source = node.json->Find("template");
+        throw DataError("{}: object '{}'{}: {}: {}", _file, node.object->Path(),
+                        source ? fmt::format(" (a copy of {})", source->AsString()) : "", field, error.what());
+    }
+}
+
+}  // namespace Corvane::Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/documents/NameIndex.h"
+
+#include <unordered_map>
+
+namespace Corvane::Engine {
+
+/// Turns one document into objects: first all of them, then their fields, then their places along a course.
+/// No hook runs meanwhile, and a mistake throws `DataError` with the file, the object and the field.
+class ObjectBuilder final : DocumentLinks {
+public:
+    explicit ObjectBuilder(std::string file) : _file(std::move(file)) {}
+
+    void BuildScene(const Json& document, SceneObject& root);
+    /// Builds an expanded template, then puts it under `parent` and lets its hooks run.
+    SceneObject& BuildCopy(const Json& object, SceneObject* parent, const Pose* worldPose);
+
+private:
+    struct Node {
+        SceneObject* object;
+        const Json* json;
+        std::vector<std::pair<ValueView, const Json::Object::Entry*>> behaviours;
+    };
+
+    SceneObject& Resolve(std::string_view name) override { return _names.Resolve(name, *_reading); }
+
+    void AddObject(const Json& json, SceneObject& parent);
+    void ReadOwnField(SceneObject& object, const std::string& key, const Json& value);
+    void AddBehaviour(Node& node, const Json::Object::Entry& entry);
+    void Finish();
+    void ReadFields(const Node& node);
+    void Place(const Node& node);
+    std::optional<Pose> ExitOf(SceneObject& object);
+    std::optional<Pose> ExitBefore(SceneObject& object);
+    void Explained(const Node& node, std::string_view field, const std::function<void()>& work);
+
+    std::string _file;
+    std::vector<Node> _nodes;
+    NameIndex _names;
+    std::unordered_map<const SceneObject*, const Json*> _authoredExits;
+    std::unordered_map<const SceneObject*, SceneObject*> _elderSiblings;
+    SceneObject* _reading = nullptr;
+};
+
+}  // namespace Corvane::Engine

@@ -1,0 +1,160 @@
+#include "engine/host/system/SystemWindow.h"
+
+#include "engine/core/Log.h"
+#include "engine/host/system/SystemInput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace Corvane::Engine {
+namespace {
+
+template <class T, auto Release>
+using Handle = std::unique_ptr<T, decltype([](T* handle) { Release(handle); })>;
+
+/// Copies a text that the library has allocated, and frees it.
+std::string Take(char* text)
+{
+    const Handle<char, SDL_free> owned(text);
+    return text ? text : "";
+}
+
+/// Keeps the library running.
+struct Library {
+    explicit Library(DisplayMode display)
+    {
+        const bool isReal = display == DisplayMode::Window;
+        const bool isDriverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+        if (!isReal)
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isReal ? "0" : "1");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+
+        // With no display the library falls back, without a word, on a window that nobody sees.
+        const std::string_view driver = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : "";
+        if (driver.empty() || (isReal && !isDriverChosen && (driver == "offscreen" || driver == "dummy"))) {
+            SDL_Quit();
+            throw Error("There is no display to open a window on. Start the game from a desktop, or set DISPLAY.");
+        }
+        if (isReal && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            Log::Warning("Gamepads will not work: {}", SDL_GetError());
+    }
+    Library(const Library&) = delete;
+    ~Library() { SDL_Quit(); }
+};
+
+void HandleWindowEvent(const SDL_WindowEvent& event, Host& host)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_FOCUS_LOST: return host.SetPaused(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return host.SetPaused(false);
+    }
+}
+
+}  // namespace
+
+std::filesystem::path SystemDataFolder(const std::string& name)
+{
+    const std::string folder = Take(SDL_GetPrefPath("Corvane", name.c_str()));
+    if (folder.empty())
+        throw Error("There is no folder for the player's files ({}). Name one with --data.", SDL_GetError());
+    return folder;
+}
+
+struct SystemWindow::Handles {
+    Library library;
+    Handle<SDL_Window, SDL_DestroyWindow> window;
+    Handle<void, SDL_GL_DeleteContext> context;
+};
+
+SystemWindow::SystemWindow(const HostOptions& options) : _handles(new Handles{Library(options.display)})
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The scene is drawn into targets of its own.
+
+    _handles->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                            options.size.width, options.size.height,
+                                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (_handles->window)
+        _handles->context.reset(SDL_GL_CreateContext(_handles->window.get()));
+    if (!_handles->context)
+        throw Error("OpenGL ES 3.0 is not available ({}). Install libgl1-mesa-dri, libglx-mesa0, libegl-mesa0 and "
+                    "libgles2, or your graphics card's driver.",
+                    SDL_GetError());
+    SetVerticalSync(false);
+    SetTextEntry(false);
+}
+
+SystemWindow::~SystemWindow() = default;
+
+void SystemWindow::PollEvents(Host& host)
+{
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) {
+            host.Quit();
+        } else if (event.type == SDL_WINDOWEVENT) {
+            HandleWindowEvent(event.window, host);
+        } else {
+            int pointsWide = 1;
+            SDL_GetWindowSize(_handles->window.get(), &pointsWide, nullptr);
+            const ScreenSize screen = Size();
+            QueueSystemInput(event, screen, static_cast<float>(screen.width) / std::max(pointsWide, 1), host.input);
+        }
+    }
+}
+
+void SystemWindow::Swap()
+{
+    SDL_GL_SwapWindow(_handles->window.get());
+}
+
+ScreenSize SystemWindow::Size() const
+{
+    ScreenSize size;
+    SDL_GL_GetDrawableSize(_handles->window.get(), &size.width, &size.height);
+    return {std::max(size.width, 1), std::max(size.height, 1)};
+}
+
+void SystemWindow::Resize(ScreenSize size)
+{
+    SDL_SetWindowSize(_handles->window.get(), size.width, size.height);
+}
+
+void SystemWindow::SetVerticalSync(bool isOn)
+{
+    SDL_GL_SetSwapInterval(isOn);
+}
+
+std::string SystemWindow::Clipboard() const
+{
+    return Take(SDL_GetClipboardText());
+}
+
+void SystemWindow::SetClipboard(const std::string& text)
+{
+    if (SDL_SetClipboardText(text.c_str()) != 0)
+        throw Error("Cannot copy to the clipboard: {}", SDL_GetError());
+}
+
+void SystemWindow::SetTextEntry(bool isOn)
+{
+    isOn ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+std::string SystemWindow::Language() const
+{
+    const Handle<SDL_Locale, SDL_free> first(SDL_GetPreferredLocales());
+    if (!first || !first->language)
+        return "";
+    return first->country ? fmt::format("{}_{}", first->language, first->country) : first->language;
+}
+
+}  // namespace Corvane::Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/host/storage/PrivateStorage.h"
+
+namespace Corvane::Testing {
+
+/// Real files, but one chosen operation fails. A failing write leaves half of its bytes, as a full disk would.
+class FailingFiles final : public Engine::FileOperations {
+public:
+    int operations = 0;        ///< So far.
+    int failAt = -1;           ///< Counted from 0.
+    bool staysBroken = false;  ///< All later operations fail too, as when the power goes.
+
+    static FailingFiles& Install(Engine::PrivateStorage& storage, int failAt)
+    {
+        storage.SetFiles(std::make_unique<FailingFiles>());
+        auto& files = static_cast<FailingFiles&>(storage.Files());
+        files.failAt = failAt;
+        return files;
+    }
+
+    bool HasFailed() const { return failAt >= 0 && operations > failAt; }
+
+    std::optional<std::string> Read(const Path& file) override { return Count(), FileOperations::Read(file); }
+    void CreateFolders(const Path& folder) override { Count(), FileOperations::CreateFolders(folder); }
+    void Append(const Path& file, std::string_view bytes) override { Count(), FileOperations::Append(file, bytes); }
+    void Sync(const Path& path) override { Count(), FileOperations::Sync(path); }
+    void Rename(const Path& from, const Path& to) override { Count(), FileOperations::Rename(from, to); }
+    void Remove(const Path& file) override { Count(), FileOperations::Remove(file); }
+
+    void Write(const Path& file, std::string_view bytes) override
+    {
+        if (operations == failAt)
+            FileOperations::Write(file, bytes.substr(0, bytes.size() / 2));
+        Count();
+        FileOperations::Write(file, bytes);
+    }
+
+private:
+    void Count()
+    {
+        const bool isBroken = staysBroken && HasFailed();
+        if (operations++ == failAt || isBroken)
+            throw Engine::FileError("No space left on device");
+    }
+};
+
+}  // namespace Corvane::Testing

@@ -1,0 +1,114 @@
+#include "engine/widgets/localization/Localization.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
+
+#include <set>
+
+namespace Corvane::Engine {
+namespace {
+
+/// A missing or damaged file makes an empty table.
+struct StringTable {
+    Json entries;
+
+    static std::shared_ptr<StringTable> LoadResource(const std::string& path)
+    {
+        auto table = std::make_shared<StringTable>();
+        if (Resources::Locate(path, ".json"))
+            Guard("a string table", [&] { table->entries = Resources::ReadJson(path); });
+        return table;
+    }
+};
+
+const Locale* selected = nullptr;
+
+std::optional<std::string> Lookup(const Locale& locale, std::string_view entry)
+{
+    const std::size_t slash = entry.find('/');
+    const auto table = Resources::Load<StringTable>(fmt::format("Strings/{}/{}", locale.code, entry.substr(0, slash)));
+    const Json* text = table->entries.Find(entry.substr(slash + 1));
+    return text && text->IsString() ? std::optional(text->AsString()) : std::nullopt;
+}
+
+bool ReadCode(Locale& locale, const Json& json)
+{
+    if (json.IsString())
+        locale = Localization::LocaleOf(json.AsString());
+    return json.IsString();
+}
+
+bool ReadEntry(LocalizedString& text, const Json& json)
+{
+    if (json.IsString())
+        text.entry = json.AsString();
+    return json.IsString();
+}
+
+}  // namespace
+
+void Locale::Describe(Contract<Locale>& contract)
+{
+    contract.Member("code", &Locale::code).Member("name", &Locale::name).Shorthand<ReadCode>();
+}
+
+void LocalizedString::Describe(Contract<LocalizedString>& contract)
+{
+    contract.Member("entry", &LocalizedString::entry).Shorthand<ReadEntry>();
+}
+
+std::string LocalizedString::Text() const
+{
+    return IsEmpty() ? std::string() : Localization::Text(entry);
+}
+
+namespace Localization {
+
+const std::vector<Locale>& Locales()
+{
+    static const std::vector<Locale> locales{
+        {"en", "English"}, {"zh-Hans", "简体中文"}, {"zh-Hant", "繁體中文"}, {"ja", "日本語"}, {"es", "Spanish"}};
+    return locales;
+}
+
+const Locale& LocaleOf(std::string_view code)
+{
+    for (const Locale& locale : Locales())
+        if (locale.code == code)
+            return locale;
+    throw DataError("there is no locale '{}'", code);
+}
+
+const Locale& Selected()
+{
+    return selected ? *selected : Locales().front();
+}
+
+void Select(const Locale& locale)
+{
+    if (locale.code == Selected().code)
+        return;
+    selected = &LocaleOf(locale.code);
+    OnLocaleChanged()(*selected);
+}
+
+CallbackList<const Locale&>& OnLocaleChanged()
+{
+    static CallbackList<const Locale&> event;
+    return event;
+}
+
+std::string Text(std::string_view entry)
+{
+    for (const Locale* locale : {&Selected(), &Locales().front()})
+        if (std::optional<std::string> text = Lookup(*locale, entry))
+            return std::move(*text);
+
+    static std::set<std::string> reported;
+    if (reported.emplace(entry).second)
+        Log::Error("There is no string '{}'", entry);
+    return std::string(entry);
+}
+
+}  // namespace Localization
+}  // namespace Corvane::Engine

@@ -1,6 +1,6 @@
 #include "engine/dynamics/BodyMotion.h"
 
-#include "engine/dynamics/Rotations.h"
+#include "engine/dynamics/simulation/Rotations.h"
 
 namespace Corvane::Engine {
 namespace {

@@ -34,7 +34,7 @@ struct DistanceHit {
 };
 
 /// Moves the bodies by one step and fills their event buffers. Its queries see the bodies as their components have
-/// them now, and give one hit a body.
+/// them now, and give one hit a body. It must join its world before the first body does.
 class DynamicsSystem final : public System {
 public:
     explicit DynamicsSystem(EntityManager& entities);

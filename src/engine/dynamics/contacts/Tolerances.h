@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Corvane::Engine {
+
+/// Metres. What is this near to a body is looked at, even where the body is not heading for it.
+inline constexpr float ContactSkin = 0.02f;
+/// Metres. What is this near touches.
+inline constexpr float TouchDistance = 0.001f;
+/// Metres. What has touched stays in contact up to this distance, so that events do not flicker.
+inline constexpr float PartingDistance = 0.005f;
+/// Metres. An edge that stands no higher than this above the surface under a sphere is a seam, not an obstacle.
+inline constexpr float SeamHeight = 0.006f;
+/// Metres per second. Anything slower does not bounce.
+inline constexpr float LeastBounceSpeed = 0.5f;
+
+}  // namespace Corvane::Engine

@@ -4,8 +4,6 @@
 
 namespace Corvane::Engine {
 
-class ClipBuffer;
-
 /// A sound in Ogg Vorbis form. It is decoded when it is first heard; a long one, piece by piece as it plays.
 class AudioClip {
 public:
@@ -21,11 +19,8 @@ public:
     const std::string& Bytes() const { return _bytes; }
 
 private:
-    friend class Voice;
-
     std::string _bytes;
     float _length = 0;
-    mutable std::weak_ptr<ClipBuffer> _buffer;
 };
 
 }  // namespace Corvane::Engine

@@ -60,12 +60,31 @@ public:
         return std::nullopt;
     }
 
-    Triangle ToWorld(const Triangle& local) const
+    std::optional<SphereContact> AgainstTriangle(const Triangle& triangle) const
     {
-        return {_otherPose * local.a, _otherPose * local.b, _otherPose * local.c};
+        std::optional<SphereContact> contact = Against([&](Vector3 point) { return triangle.Closest(point); });
+        if (!contact)
+            return std::nullopt;
+        // At the crease of a hollow road the sphere brushes the next facet's edge just before it meets its face.
+        if (!contact->isFace)
+            contact = HitOnFace(triangle).value_or(*contact);
+        contact->face = {_otherPose * triangle.a, _otherPose * triangle.b, _otherPose * triangle.c};
+        return contact;
     }
 
 private:
+    std::optional<SphereContact> HitOnFace(const Triangle& triangle) const
+    {
+        const Vector3 front = glm::normalize(triangle.AreaNormal());
+        const Vector3 normal = glm::dot(_center - triangle.a, front) < 0 ? -front : front;
+        const float gap = glm::dot(_center - triangle.a, normal) - _radius;
+        const float closing = -glm::dot(_sweep, normal);
+        if (gap <= 0 || closing < gap)
+            return std::nullopt;
+        const SurfacePoint hit = triangle.Closest(_center + _sweep * (gap / closing));
+        return hit.isFace ? std::optional(Contact(hit, gap, gap / closing)) : std::nullopt;
+    }
+
     SphereContact Contact(const SurfacePoint& surface, float clearance, std::optional<float> hitTime) const
     {
         const Vector3 point = _otherPose * surface.position;
@@ -122,19 +141,16 @@ void SweepSphere(const Body& sphere, Body& other, std::vector<SphereContact>& co
     triangles.clear();
     const Bounds reach = sweep.Reach();
     form.CollectTriangles({reach.min / scale, reach.max / scale}, triangles);
-    for (const Triangle& unscaled : triangles) {
-        const Triangle triangle{unscaled.a * scale, unscaled.b * scale, unscaled.c * scale};
-        if (auto contact = sweep.Against([&](Vector3 point) { return triangle.Closest(point); })) {
-            contact->face = sweep.ToWorld(triangle);
+    for (const Triangle& triangle : triangles)
+        if (const auto contact = sweep.AgainstTriangle({triangle.a * scale, triangle.b * scale, triangle.c * scale}))
             contacts.push_back(*contact);
-        }
-    }
 }
 
 void DropSeams(std::vector<SphereContact>& contacts, const Body& sphere)
 {
+    // A face counts by its plane, so that it comes before every edge that lies in it.
     const auto rank = [](const SphereContact& contact) {
-        return contact.clearance + (contact.isFace ? 0 : SeamHeight);
+        return contact.isFace ? contact.gap : contact.clearance + SeamHeight;
     };
     std::ranges::stable_sort(contacts, {}, rank);
 

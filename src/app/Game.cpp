@@ -1,0 +1,71 @@
+#include "app/Game.h"
+
+#include "app/GameTypes.h"
+#include "app/Installation.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/Random.h"
+#include "engine/entities/DefaultWorld.h"
+#include "framework/LaunchOptions.h"
+
+#include <malloc.h>
+
+namespace Corvane::Tumbra2 {
+namespace {
+
+/// The software renderer frees and takes megabytes in every frame. Handing them back to the system each time
+/// doubles the length of a frame.
+void KeepFreedMemory()
+{
+#ifdef __GLIBC__
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 512 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, 32 * Megabyte);
+#endif
+}
+
+std::vector<std::filesystem::path> ContentFolders(std::vector<std::filesystem::path> folders)
+{
+    for (const std::filesystem::path& shipped : Installation::ContentFolders())
+        folders.push_back(shipped);
+    return folders;
+}
+
+void AddSystems(World&) {}
+
+}  // namespace
+
+/// The parts of the engine that join the stage's frame, in the order in which they join it.
+struct Game::Services {
+    DefaultWorld world{AddSystems};
+    std::optional<AudioOutput> sound;
+
+    explicit Services(const GameOptions& options)
+    {
+        if (options.hasSound)
+            sound.emplace();
+    }
+
+    ~Services() { Stage::Current().Clear(); }  // The objects' last hooks still use them.
+};
+
+Game::Game(const GameOptions& options) : _host(options.host), _stage(GameTypes(), ContentFolders(options.content))
+{
+    KeepFreedMemory();
+    Random::Shared() = Random(options.seed);
+    AudioMixer::Reset();
+    LaunchOptions::testLevel = options.level;
+    _services = std::make_unique<Services>(options);
+    _host.onPause.Add(&_stage, &Stage::NotifyPause);
+    Scenes::Load(options.firstScene);
+}
+
+Game::~Game() = default;
+
+void Game::RunFrame(double seconds)
+{
+    _host.BeginFrame();
+    _stage.RunFrame(seconds);
+    _host.Present();
+}
+
+}  // namespace Corvane::Tumbra2

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/GameOptions.h"
+#include "engine/scene/Stage.h"
+
+namespace Corvane::Tumbra2 {
+
+/// The whole game, put together and in its first scene. It has no clock of its own.
+class Game final : public Mortal {
+public:
+    explicit Game(const GameOptions& options);
+    ~Game() override;
+
+    void RunFrame(double seconds);
+
+private:
+    struct Services;
+
+    Host _host;
+    Stage _stage;
+    std::unique_ptr<Services> _services;
+};
+
+}  // namespace Corvane::Tumbra2

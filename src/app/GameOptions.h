@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/host/Host.h"
+#include "framework/Namespaces.h"
+
+namespace Corvane::Tumbra2 {
+
+/// All that is handed to the game from outside.
+struct GameOptions {
+    HostOptions host;
+    std::vector<std::filesystem::path> content;  ///< Searched before the shipped content.
+    std::optional<int> level;
+    std::string firstScene = "0_Logo";
+    std::uint64_t seed = 0;
+    bool hasSound = false;
+};
+
+}  // namespace Corvane::Tumbra2

@@ -1,0 +1,108 @@
+#include "app/RealClock.h"
+#include "support/Folders.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <chrono>
+
+namespace Corvane::Tumbra2 {
+namespace {
+
+using namespace Testing;
+using testing::HasSubstr;
+
+struct Outcome {
+    int status = 0;
+    std::string output;
+};
+
+/// Runs a shell command in which $SOURCE, $BUILD and an empty folder $HERE are set.
+Outcome Shell(const TemporaryFolder& here, const std::string& command)
+{
+    setenv("SOURCE", SourceFolder().c_str(), true);
+    setenv("BUILD", BuildFolder().c_str(), true);
+    setenv("HERE", here.Path().c_str(), true);
+    const int status = std::system(("(cd \"$HERE\" && " + command + ") >\"$HERE/output\" 2>&1").c_str());
+    return {WEXITSTATUS(status), FileOperations().Read(here.Path() / "output").value()};
+}
+
+TEST(Program, AMistakeAtTheStartGivesOneClearMessage)
+{
+    const TemporaryFolder here;
+    here.Write("bad/Scenes/0_Logo.json", R"({"objects": [{"name": "Logo", "behaviours": {"Nonsense": {}}}]})");
+    const struct {
+        const char* command;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"tumbra2 --fly", 2, "--fly"},
+        {"tumbra2 --size 640", 2, "WIDTHxHEIGHT"},
+        {"tumbra2 --level 0", 2, "--level"},
+        {"tumbra2 --content nowhere", 2, "nowhere"},
+        {"tumbra2 --data data", 1, "no display"},
+        {"tumbra2-drive --no-draw --data data --content bad", 1, "Nonsense"},
+        {"tumbra2 --version", 0, "tumbra2 1."},
+    };
+    for (const auto& [command, status, message] : cases) {
+        const Outcome outcome =
+            Shell(here, fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=\"$HERE\" "
+                                    "\"$BUILD\"/{} </dev/null",
+                                    command));
+        EXPECT_EQ(outcome.status, status) << command;
+        EXPECT_THAT(outcome.output, HasSubstr(message));
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+    }
+}
+
+TEST(Program, TheIncludeCheckRefusesAnIncludeThatPointsUpward)
+{
+    const TemporaryFolder here;
+    here.Write("src/ui/Menu.h", "#include \"engine/core/Log.h\"\n");
+    EXPECT_EQ(Shell(here, "\"$SOURCE\"/tools/check-includes src").status, 0);
+
+    here.Write("src/engine/core/Log.h", "#include \"ui/Menu.h\"\n");
+    const Outcome outcome = Shell(here, "\"$SOURCE\"/tools/check-includes src");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.output, HasSubstr("engine/core/Log.h:1"));
+}
+
+struct QuitsAfterThirtySteps final : Behaviour {
+    static inline std::string hooks;
+
+    static void Describe(Contract<QuitsAfterThirtySteps>&) {}
+    void OnCreate() override { hooks += "create "; }
+    void OnEnable() override { hooks += "enable "; }
+    void Start() override { hooks += "start "; }
+    void OnDestroy() override { hooks += "destroy"; }
+
+    void FixedUpdate() override
+    {
+        if (Time::StepCount() == 30) {
+            hooks += "step ";
+            Host::Current().Quit();
+        }
+    }
+};
+
+TEST(Program, ASceneRunsOnTheRealClockNoFasterThanTheTargetRate)
+{
+    const TemporaryFolder folder;
+    folder.Write("Scenes/Empty.json", R"({"objects": []})");
+    folder.Write("Scenes/Timed.json", R"({"objects": [{"behaviours": {"QuitsAfterThirtySteps": {}}}]})");
+    {
+        Game game({.host = {.dataFolder = folder.Path()}, .content = {folder.Path()}, .firstScene = "Empty"});
+        Stage::Current().Types().Add<QuitsAfterThirtySteps>();
+        Scenes::Load("Timed");
+        Host::Current().targetFrameRate = 40;
+
+        const auto start = std::chrono::steady_clock::now();
+        RunOnRealClock(game);
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(299));
+        EXPECT_LE(Time::FrameCount(), 13);
+    }
+    EXPECT_EQ(QuitsAfterThirtySteps::hooks, "create enable start step destroy");
+}
+
+}  // namespace
+}  // namespace Corvane::Tumbra2

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "drive/Driver.h"
+
+namespace Corvane::Tumbra2::Drive {
+
+// One file for each topic.
+void AddStageCommands(Driver& driver);
+void AddDeviceCommands(Driver& driver);
+
+inline void AddCommands(Driver& driver)
+{
+    AddStageCommands(driver);
+    AddDeviceCommands(driver);
+}
+
+}  // namespace Corvane::Tumbra2::Drive

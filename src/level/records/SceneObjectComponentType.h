@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/serial/Contract.h"
+#include "framework/Namespaces.h"
+
+namespace Corvane::Tumbra2 {
+
+/// The kinds of stored component records.
+enum class SceneObjectComponentType {
+    // The settings of a player map.
+    MapInfo,
+    Environment,
+    Lighting,
+    Sky,
+    Cloud,
+    Fog,
+    Lens,
+    BackgroundMusic,
+    Terrain,
+    CollectionPrototype,
+    AssetReference,
+    // The components of an item.
+    Settings,
+    Renderer,
+    RoadGenerator,
+    Trigger,
+    ItemLink,
+    PhysicsObject,
+    Joint,
+    WayPoint,
+    WayPath,
+    Collection,
+    Light,
+    ParticleEmitter,
+    AudioPlayer,
+    Decal,
+    Camera,
+    Executor,
+    // Later settings of a player map.
+    CustomBall,
+    Landscaping,
+};
+void Describe(EnumContract<SceneObjectComponentType>& contract);
+
+enum class SceneObjectTypeEnum { Folder, Item, Settings };
+void Describe(EnumContract<SceneObjectTypeEnum>& contract);
+
+}  // namespace Corvane::Tumbra2

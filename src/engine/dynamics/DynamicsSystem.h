@@ -13,7 +13,7 @@ class Simulation;
 struct StepSettings {
     bool isSimulating = true;  ///< While it is off, bodies exist and answer queries, but nothing moves.
     Vector3 gravity{0, -9.81f, 0};
-    int solverIterations = 10;   ///< Bodies linked by joints get more.
+    int solverIterations = 10;   ///< Joints, and heavy bodies on light ones, get more.
     bool multiThreaded = false;  ///< Spreads the spheres' contact search over the workers; the results are the same.
 
     bool operator==(const StepSettings&) const = default;

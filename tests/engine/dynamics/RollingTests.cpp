@@ -180,6 +180,34 @@ TEST(Rolling, DownASlopeTheBallGainsFiveSeventhsOfASlidersSpeed)
     EXPECT_TRUE(Near(ground.Velocity(ball), slope * Axis::Forward * speed, speed * 0.01f));
 }
 
+TEST(Rolling, AHeavyBallDoesNotSinkIntoALightBoard)
+{
+    Playground ground;
+    ground.AddFloor();
+    ground.AddDynamic(Box({2, 0.1f, 2}), {0, 0.05f, 0}, 0.3f);
+    const Entity ball = ground.AddBall({0, 2, 0}, {}, 20);
+    ground.Step(300);
+    EXPECT_NEAR(ground.Position(ball).y, 0.1f + Radius, 0.002f);
+}
+
+TEST(Sliding, ACrateCrossesSeamsAndStopsAtAKerb)
+{
+    Playground ground;
+    ground.material.friction = 0.3f;
+    for (int i = 0; i < 20; ++i)
+        ground.AddStatic(Extrude({{-2, 0}, {2, 0}}, PieceLength), {0, 0, i * PieceLength});
+    ground.AddStatic(Box({4, 0.1f, 1}), {0, 0.05f, 11});
+    const Entity crate = ground.AddDynamic(Box({1, 0.5f, 1}), {0, 0.25f, 0.6f});
+    ground.Step(50);
+    for (int step = 0; step < 300; ++step) {
+        ground.entities.Edit<BodyVelocity>(crate).linear.z = 3;
+        ground.Step();
+        ASSERT_LT(ground.Velocity(crate).y, 0.1f) << step;
+    }
+    ground.Step(200);
+    EXPECT_NEAR(ground.Position(crate).z, 10, 0.3f);
+}
+
 TEST(Rolling, AMovingPlatformCarriesTheBall)
 {
     Playground ground;

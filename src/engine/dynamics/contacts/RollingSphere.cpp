@@ -30,8 +30,18 @@ void RollingSphere::FindContacts()
 /// The next facet of a hollow road turns the sphere, and does not bounce it.
 bool RollingSphere::ContinuesSupport(const SphereContact& contact) const
 {
-    return std::ranges::any_of(_supports,
-                               [&](Vector3 normal) { return glm::dot(normal, contact.normal) > BendCosine; });
+    return std::ranges::any_of(
+        _supports, [&](const Support& support) { return glm::dot(support.normal, contact.normal) > BendCosine; });
+}
+
+/// The solver starts from this. From nothing, it would let a heavy sphere sink into a light body.
+float RollingSphere::ExpectedImpulse(const SphereContact& contact) const
+{
+    if (contact.other->IsDynamic())
+        for (const Support& support : _supports)
+            if (support.body == contact.other->Id() && glm::dot(support.normal, contact.normal) > BendCosine)
+                return support.steadyImpulse;
+    return 0;
 }
 
 /// Only the first hit of the step is an impact: after it the sphere is going elsewhere.
@@ -62,6 +72,7 @@ void RollingSphere::HandToSolver(btDispatcher& dispatcher)
         btManifoldPoint point({0, 0, 0}, {0, 0, 0}, ToBullet(contact.normal), distance);
         point.m_positionWorldOnA = ToBullet(sphere.center - contact.normal * sphere.radius);
         point.m_positionWorldOnB = ToBullet(contact.point);
+        point.m_appliedImpulse = ExpectedImpulse(contact);
 
         const SurfaceMaterial& own = _body.Collider().material;
         const SurfaceMaterial& other = contact.other->Collider().material;
@@ -84,7 +95,8 @@ void RollingSphere::FinishImpacts()
         const btManifoldPoint& point = _manifolds[i]->getContactPoint(0);
         const bool hasPushed = point.getAppliedImpulse() > 0;
         if (hasPushed || contact.clearance <= PartingDistance)
-            _supports.push_back(contact.normal);
+            _supports.push_back(
+                {contact.other->Id(), contact.normal, contact.isImpact ? 0 : point.getAppliedImpulse()});
         if (hasPushed && contact.isImpact) {
             const float share = rigid.getInvMass() / (rigid.getInvMass() + contact.other->Rigid().getInvMass());
             const float owed = contact.gap * (1 + point.m_combinedRestitution) * share;

@@ -22,6 +22,14 @@ public:
     void TakeBack(btDispatcher& dispatcher);
 
 private:
+    /// What pushed or touched the sphere in the last step.
+    struct Support {
+        Entity body;
+        Vector3 normal;
+        float steadyImpulse = 0;
+    };
+
+    float ExpectedImpulse(const SphereContact& contact) const;
     bool ContinuesSupport(const SphereContact& contact) const;
     void MarkImpacts();
     float SpeedGainBy(const SphereContact& impact) const;
@@ -30,7 +38,7 @@ private:
     std::vector<Body*> _neighbours;
     std::vector<SphereContact> _contacts;
     std::vector<btPersistentManifold*> _manifolds;  ///< One for each contact.
-    std::vector<Vector3> _supports;                 ///< The normals that pushed or touched in the last step.
+    std::vector<Support> _supports;
 };
 
 }  // namespace Corvane::Engine

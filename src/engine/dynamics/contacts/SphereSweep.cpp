@@ -12,7 +12,6 @@ constexpr int MostAdvances = 12;
 constexpr float HitDistance = 1e-4f;     // Metres.
 constexpr float PlaneTolerance = 5e-4f;  // Metres.
 constexpr float RestingSpeed = 0.1f;     // Metres per second.
-constexpr float SameNormalCosine = 0.9998f;
 
 /// A sphere and its way through the step, as another body sees them: in its frame, but in metres.
 class RelativeSweep {

@@ -10,6 +10,8 @@ inline constexpr float TouchDistance = 0.001f;
 inline constexpr float PartingDistance = 0.005f;
 /// Metres. An edge that stands no higher than this above the surface under a sphere is a seam, not an obstacle.
 inline constexpr float SeamHeight = 0.006f;
+/// Normals within about a degree count as the same.
+inline constexpr float SameNormalCosine = 0.9998f;
 /// Metres per second. Anything slower does not bounce.
 inline constexpr float LeastBounceSpeed = 0.5f;
 

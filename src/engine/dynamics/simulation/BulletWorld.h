@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/dynamics/joints/JointSolver.h"
 #include "engine/dynamics/simulation/Body.h"
+#include "engine/dynamics/simulation/IslandSolver.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
@@ -19,7 +19,7 @@ struct BulletParts {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
-    JointSolver solver;
+    IslandSolver solver;
 };
 
 /// Bullet's world, opened up so that the simulation can take it through a step stage by stage.

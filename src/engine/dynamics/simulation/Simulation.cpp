@@ -1,6 +1,7 @@
 #include "engine/dynamics/simulation/Simulation.h"
 
 #include "engine/core/Jobs.h"
+#include "engine/dynamics/contacts/SlidingSeams.h"
 
 namespace Corvane::Engine {
 namespace {
@@ -128,6 +129,7 @@ void Simulation::FindContacts(bool multiThreaded)
 {
     for (btBroadphasePair& pair : _world.FindPairs())
         Dispatch(pair);
+    DropSlidingSeams(_world);
     for (btPersistentManifold* manifold : _world.Manifolds())
         if (manifold->getNumContacts() > 0)
             CombineMaterials(*manifold);

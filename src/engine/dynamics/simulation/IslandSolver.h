@@ -5,7 +5,7 @@
 namespace Corvane::Engine {
 
 /// Bullet's solver, made to hold a chain of light planks under a heavy ball, and to take soft springs.
-class JointSolver final : public btSequentialImpulseConstraintSolver {
+class IslandSolver final : public btSequentialImpulseConstraintSolver {
 public:
     btScalar solveGroup(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds, int manifoldCount,
                         btTypedConstraint** joints, int jointCount, const btContactSolverInfo& info,

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/dynamics/simulation/BulletWorld.h"
+
+namespace Corvane::Engine {
+
+/// Removes those of Bullet's contacts that would trip a sliding crate: the ones on edges that lie in its floor.
+void DropSlidingSeams(BulletWorld& world);
+
+}  // namespace Corvane::Engine

@@ -1,0 +1,157 @@
+#include "engine/dynamics/BodyEvents.h"
+#include "engine/dynamics/BodyJoint.h"
+#include "engine/dynamics/BodyMotion.h"
+#include "engine/dynamics/DynamicsSystem.h"
+#include "engine/entities/World.h"
+#include "engine/scene/Time.h"
+
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <deque>
+
+// One step of a busy level, by our engine and by bare Bullet. The argument is the number of static meshes.
+namespace Corvane::Engine {
+namespace {
+
+constexpr int TriggerCount = 200;
+constexpr int BoxCount = 200;
+constexpr int HingeCount = 50;
+constexpr int SettlingSteps = 300;
+constexpr int TilesPerRow = 50;
+constexpr float TileSize = 4;
+constexpr float BallRadius = 0.375f;
+
+constexpr Vector3 TileCorners[] = {{-2, 0, -2}, {-2, 0, 2}, {2, 0, 2}, {2, 0, -2}};
+constexpr std::uint32_t TileIndices[] = {0, 1, 2, 0, 2, 3};
+constexpr Vector3 BoxSize{1, 1, 1};
+constexpr Vector3 FlapAnchor{0, 0, -1};
+
+Vector3 OverTile(int tile, float height)
+{
+    return {tile % TilesPerRow * TileSize, height, tile / TilesPerRow * TileSize};
+}
+
+/// Every tenth trigger has a box in it.
+template <class Level>
+void Build(Level& level, int tileCount)
+{
+    for (int i = 0; i < tileCount; ++i)
+        level.AddTile(OverTile(i, 0));
+    for (int i = 0; i < TriggerCount; ++i)
+        level.AddTrigger(OverTile(i % 10 == 0 ? i : BoxCount + i, 1));
+    for (int i = 0; i < BoxCount; ++i)
+        level.AddBox(OverTile(i, 0.5f));
+    for (int i = 0; i < HingeCount; ++i)
+        level.AddFlap(OverTile(500 + i, 3));
+    level.AddBall(OverTile(600, BallRadius));
+}
+
+class EngineLevel {
+public:
+    EngineLevel() { _world.AddSystem<DynamicsSystem>(_entities); }
+
+    void AddTile(Vector3 position) { _entities.Create(LocalTransform{position}, BodyCollider{_tile}); }
+    void AddBall(Vector3 position) { AddDynamic(CollisionShape::Sphere({.radius = BallRadius}), position); }
+    Entity AddBox(Vector3 position) { return AddDynamic(_box, position); }
+    void Step() { _world.Step(); }
+
+    void AddTrigger(Vector3 position)
+    {
+        _entities.Create(LocalTransform{position}, BodyCollider{_box, {}, {CollisionResponse::Trigger}},
+                         TriggerEvents{});
+    }
+
+    void AddFlap(Vector3 position)
+    {
+        _entities.Create(JointBodies{AddBox(position)}, BodyJoint::Hinge({FlapAnchor}, {position + FlapAnchor}));
+    }
+
+private:
+    Entity AddDynamic(const SharedShape& shape, Vector3 position)
+    {
+        return _entities.Create(LocalTransform{position},
+                                BodyCollider{shape, {}, {CollisionResponse::CollideAndReport}}, BodyVelocity{},
+                                BodyMass::Dynamic(shape->Mass(), 1), ContactEvents{});
+    }
+
+    World _world;
+    EntityManager& _entities = _world.Entities();
+    SharedShape _tile = CollisionShape::Mesh(TileCorners, TileIndices);
+    SharedShape _box = CollisionShape::Box({.size = BoxSize});
+};
+
+/// Stock settings, except that the bounds of static bodies are left alone.
+class BareLevel {
+public:
+    BareLevel()
+    {
+        _world.setForceUpdateAllAabbs(false);
+        for (std::size_t i = 0; i < std::size(TileIndices); i += 3)
+            _triangles.addTriangle(Bare(TileCorners[TileIndices[i]]), Bare(TileCorners[TileIndices[i + 1]]),
+                                   Bare(TileCorners[TileIndices[i + 2]]));
+        _tile.emplace(&_triangles, true);
+    }
+
+    void AddTile(Vector3 position) { Add(*_tile, position, 0); }
+    void AddBall(Vector3 position) { Add(_ball, position, 1); }
+    btRigidBody& AddBox(Vector3 position) { return Add(_box, position, 1); }
+    void Step() { _world.stepSimulation(Time::FixedDeltaTime, 0); }
+
+    void AddTrigger(Vector3 position)
+    {
+        Add(_box, position, 0)
+            .setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    }
+
+    void AddFlap(Vector3 position)
+    {
+        _world.addConstraint(&_hinges.emplace_back(AddBox(position), Bare(FlapAnchor), btVector3(1, 0, 0)));
+    }
+
+private:
+    static btVector3 Bare(Vector3 vector) { return {vector.x, vector.y, vector.z}; }
+
+    btRigidBody& Add(btCollisionShape& shape, Vector3 position, float mass)
+    {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0)
+            shape.calculateLocalInertia(mass, inertia);
+        btRigidBody& body = _bodies.emplace_back(mass, nullptr, &shape, inertia);
+        body.setCenterOfMassTransform(btTransform(btQuaternion::getIdentity(), Bare(position)));
+        if (mass > 0)
+            body.setActivationState(DISABLE_DEACTIVATION);
+        _world.addRigidBody(&body);
+        return body;
+    }
+
+    btTriangleMesh _triangles;
+    std::optional<btBvhTriangleMeshShape> _tile;
+    btBoxShape _box{Bare(BoxSize / 2.0f)};
+    btSphereShape _ball{BallRadius};
+    std::deque<btRigidBody> _bodies;
+    std::deque<btHingeConstraint> _hinges;
+
+    btDefaultCollisionConfiguration _configuration;
+    btCollisionDispatcher _dispatcher{&_configuration};
+    btDbvtBroadphase _broadphase;
+    btSequentialImpulseConstraintSolver _solver;
+    btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+};
+
+template <class Level>
+void PhysicsStep(benchmark::State& state)
+{
+    Level level;
+    Build(level, static_cast<int>(state.range()));
+    for (int step = 0; step < SettlingSteps; ++step)
+        level.Step();
+    for (auto _ : state)
+        level.Step();
+}
+
+BENCHMARK(PhysicsStep<BareLevel>)->Arg(2'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsStep<EngineLevel>)->Arg(2'000)->Arg(22'000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace Corvane::Engine

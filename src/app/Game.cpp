@@ -4,6 +4,7 @@
 #include "app/Installation.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Random.h"
+#include "engine/dynamics/DynamicsSystem.h"
 #include "engine/entities/DefaultWorld.h"
 #include "framework/LaunchOptions.h"
 
@@ -30,7 +31,10 @@ std::vector<std::filesystem::path> ContentFolders(std::vector<std::filesystem::p
     return folders;
 }
 
-void AddSystems(World&) {}
+void AddSystems(World& world)
+{
+    world.AddSystem<DynamicsSystem>(world.Entities());
+}
 
 }  // namespace
 

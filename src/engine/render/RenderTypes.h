@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Corvane::Engine {
+
+class BehaviourTypes;
+
+void AddRenderTypes(BehaviourTypes& types);
+
+}  // namespace Corvane::Engine

@@ -8,6 +8,9 @@ namespace {
 /// How far through its cycle a tone is at each sample. In a loop it is retuned a little, to end on a whole cycle.
 Channel Phase(const Channel& hertz, const Domain& domain)
 {
+    if (!std::all_of(hertz.Numbers().begin(), hertz.Numbers().end(),
+                     [&](float x) { return std::fabs(x) <= domain.rate; }))
+        throw DataError("a frequency lies beyond the sample rate");
     double turnsPerHertz = 1.0 / domain.rate;
     if (domain.loops) {
         double turns = 0;

@@ -16,6 +16,9 @@ constexpr float LooseStrength = 0.1f;
 Channel RenderNote(const Call& call, float held, const Names& inputs, std::uint32_t seed)
 {
     constexpr float LeastFadeSeconds = 0.005f;
+    for (const auto& [name, value] : call.locals)
+        if (!value.IsText())
+            value.List();  // A signal on the outer clock would not fit the note.
     const float release = std::max(call.Number(1), LeastFadeSeconds);
     const Domain domain{.width = std::max(2, static_cast<int>((held + release) * call.domain.rate)),
                         .rate = call.domain.rate,

@@ -1,6 +1,7 @@
 #include "engine/widgets/localization/Localization.h"
 
 #include "engine/core/Log.h"
+#include "engine/host/Host.h"
 #include "engine/scene/Resources.h"
 
 #include <set>
@@ -21,6 +22,8 @@ struct StringTable {
     }
 };
 
+constexpr std::string_view PreferenceKey = "SelectedLocale";
+
 const Locale* selected = nullptr;
 
 std::optional<std::string> Lookup(const Locale& locale, std::string_view entry)
@@ -29,6 +32,14 @@ std::optional<std::string> Lookup(const Locale& locale, std::string_view entry)
     const auto table = Resources::Load<StringTable>(fmt::format("Strings/{}/{}", locale.code, entry.substr(0, slash)));
     const Json* text = table->entries.Find(entry.substr(slash + 1));
     return text && text->IsString() ? std::optional(text->AsString()) : std::nullopt;
+}
+
+/// "zh_TW" gives "zh-Hant", and "es_MX" gives "es".
+std::string CodeOfSystemLanguage(const std::string& language)
+{
+    if (language == "zh_TW" || language == "zh_HK" || language == "zh_MO")
+        return "zh-Hant";
+    return language.starts_with("zh") ? "zh-Hans" : language.substr(0, language.find('_'));
 }
 
 bool ReadCode(Locale& locale, const Json& json)
@@ -86,10 +97,22 @@ const Locale& Selected()
 
 void Select(const Locale& locale)
 {
-    if (locale.code == Selected().code)
-        return;
+    const Locale& before = Selected();
     selected = &LocaleOf(locale.code);
-    OnLocaleChanged()(*selected);
+    if (Host* host = Host::Find(); host && host->preferences.GetString(PreferenceKey) != locale.code)
+        host->preferences.SetString(PreferenceKey, locale.code);
+    if (selected != &before)
+        OnLocaleChanged()(*selected);
+}
+
+const Locale& Preferred()
+{
+    if (const Host* host = Host::Find())
+        for (const auto& code : {host->preferences.GetString(PreferenceKey), CodeOfSystemLanguage(host->SystemLanguage())})
+            for (const Locale& locale : Locales())
+                if (locale.code == code)
+                    return locale;
+    return Locales().front();
 }
 
 CallbackList<const Locale&>& OnLocaleChanged()

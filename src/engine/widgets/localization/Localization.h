@@ -39,7 +39,10 @@ const std::vector<Locale>& Locales();
 const Locale& LocaleOf(std::string_view code);
 
 const Locale& Selected();
+/// The choice is remembered in the preferences.
 void Select(const Locale& locale);
+/// The last choice, else the system's language, else English.
+const Locale& Preferred();
 /// Raised when another locale has been selected.
 CallbackList<const Locale&>& OnLocaleChanged();
 

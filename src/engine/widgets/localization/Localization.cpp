@@ -108,7 +108,8 @@ void Select(const Locale& locale)
 const Locale& Preferred()
 {
     if (const Host* host = Host::Find())
-        for (const auto& code : {host->preferences.GetString(PreferenceKey), CodeOfSystemLanguage(host->SystemLanguage())})
+        for (const auto& code :
+             {host->preferences.GetString(PreferenceKey), CodeOfSystemLanguage(host->SystemLanguage())})
             for (const Locale& locale : Locales())
                 if (locale.code == code)
                     return locale;

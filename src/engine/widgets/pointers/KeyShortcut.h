@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/host/input/InputEvent.h"
+#include "engine/scene/Behaviour.h"
+
+namespace Corvane::Engine {
+
+/// Lets keys stand in for a finger on its object: down while any of them is held, and a click when the last is let go.
+/// A key does nothing where a finger could not reach, or while a text field has the focus.
+class KeyShortcut final : public Behaviour {
+public:
+    std::vector<KeyCode> keys;
+
+    static void Describe(Contract<KeyShortcut>& contract) { contract.Member("keys", &KeyShortcut::keys); }
+
+private:
+    void OnCreate() override;
+    void OnInput(const InputEvent& event);
+
+    std::vector<KeyCode> _held;
+};
+
+}  // namespace Corvane::Engine

@@ -27,7 +27,7 @@ public:
     /// All bytes are 0. Throws `DataError` for a size that is negative or beyond the limits.
     Image(int width, int height, PixelFormat format = PixelFormat::Rgba8);
 
-    /// Reads a PNG or JPEG file as `Rgba8`, an OpenEXR file as `RgbaFloat`. Throws `DataError`.
+    /// Reads a PNG file as `Rgba8`, an OpenEXR file as `RgbaFloat`. Throws `DataError`.
     static Image Decode(std::string_view file);
     std::string EncodePng() const;
     /// 32-bit channels, with ZIP compression.

@@ -111,9 +111,9 @@ Mesh Extrusion(const MeshPart& part)
     const float half = part.thickness / 2;
     for (const float side : {-1.0f, 1.0f}) {
         const int first = static_cast<int>(surface.mesh.vertices.size());
-        for (const Vector2 corner : inset)
+        for (const Vector2& corner : inset)
             surface.AddVertex({{corner, half * side}, Axis::Forward * side, {-corner.x * side, corner.y}});
-        for (const glm::ivec3 triangle : Triangulate(outline))
+        for (const glm::ivec3& triangle : Triangulate(outline))
             surface.AddTriangle(first + triangle.x, first + triangle.y, first + triangle.z);
     }
 

@@ -49,7 +49,7 @@ Mesh RevolvePolyline(const MeshPart& part, std::vector<Vector2> points)
     if (points.size() < 2)
         throw DataError("a lathe needs two points");
     Bounds bounds{{points[0], 0}, {points[0], 0}};
-    for (const Vector2 point : points)
+    for (const Vector2& point : points)
         bounds.Encapsulate({point, 0});
 
     Surface surface;
@@ -158,7 +158,7 @@ Mesh Rock(const MeshPart& part)
     }
     const auto skin = [&](Vector3 direction) {
         float steepest = 1;
-        for (const Vector3 plane : breaks)
+        for (const Vector3& plane : breaks)
             steepest = std::max(steepest, glm::dot(plane, direction));
         const float weathering = 1 + 0.4f * part.roughness * FractalNoise(direction * 2.0f, part.seed, 3);
         return direction * part.radius * (1 + 0.3f * part.roughness) * weathering / steepest;

@@ -4,8 +4,9 @@
 #include "level/records/RendererData.h"
 
 namespace Corvane::Engine {
+class LodGroup;
 class MeshRenderer;
-}
+}  // namespace Corvane::Engine
 
 namespace Corvane::Tumbra2 {
 
@@ -13,7 +14,8 @@ namespace Corvane::Tumbra2 {
 class Renderer final : public ItemComponentOf<SceneObjectComponentType::Renderer, RendererData> {
 public:
     bool ignoreData = false;  ///< The object keeps the mesh and materials that it has.
-    bool useLod = false;      ///< The renderers below the object draw it, and are left as they are.
+    bool useLod = false;      ///< The object's `LodGroup` draws it, with the renderers that it has.
+    Ref<LodGroup> lod;
     Ref<MeshRenderer> meshRenderer;
 
     static void Describe(Contract<Renderer>& contract);
@@ -33,6 +35,7 @@ public:
 
 private:
     ValueView OwnFields() override { return ViewOf(*this); }
+    void DissolveNearCamera();
     MaterialList LoadMaterials() const;
     MaterialList WithOpacity(MaterialList materials) const;
 };

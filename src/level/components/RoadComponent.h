@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "level/items/ItemComponent.h"
 #include "physics/records/PhysicsObjectData.h"
-
-namespace Corvane::Engine {
-class Material;
-class Mesh;
-}  // namespace Corvane::Engine
 
 namespace Corvane::Tumbra2 {
 
@@ -17,8 +14,8 @@ public:
     static constexpr SceneObjectComponentType Kind = SceneObjectComponentType::RoadGenerator;
 
     std::shared_ptr<Mesh> mesh;  ///< Null until the data is applied.
-    std::vector<std::shared_ptr<Material>> materials;
-    std::vector<std::shared_ptr<Material>> globalUVMaterials;
+    MaterialList materials;
+    MaterialList globalUVMaterials;
 
     /// Names the class of the components that items get.
     template <std::derived_from<RoadComponent> T>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/render/Material.h"
 #include "framework/Singleton.h"
 #include "level/loader/ConvertToEntity.h"
 #include "level/loader/ConvertToEntityBuffer.h"
-#include "level/records/RendererData.h"
 
 #include <map>
 

@@ -31,8 +31,8 @@ struct ParticleEmitterData : ItemComponentData {
     Float2 burstCount;
     Float3 spawnBoxSize{1, 1, 1};
     Float2 velocity{0, 5};
-    Float2 startRotation;    ///< Radians.
-    Float2 angularVelocity;  ///< Radians per second.
+    Float2 startRotation;
+    Float2 angularVelocity;  ///< Degrees per second.
     bool followCamera = false;
     std::string textureShortPath;
     ParticleBlendMode blendMode = ParticleBlendMode::Alpha;

@@ -1,15 +1,10 @@
 #pragma once
 
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "physics/records/ItemComponentData.h"
 
-namespace Corvane::Engine {
-class Material;
-class Mesh;
-}  // namespace Corvane::Engine
-
 namespace Corvane::Tumbra2 {
-
-using MaterialList = std::vector<std::shared_ptr<Material>>;
 
 enum class ShadowCastingMode { On, Off, TwoSided, ShadowsOnly };
 void Describe(EnumContract<ShadowCastingMode>& contract);

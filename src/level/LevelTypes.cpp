@@ -1,0 +1,23 @@
+#include "level/LevelTypes.h"
+
+#include "level/items/Item.h"
+#include "level/links/ItemLinkSettings.h"
+#include "level/loader/TMSXLoader.h"
+#include "level/maps/CustomMapAssetManager.h"
+#include "level/maps/CustomMapSceneSettings.h"
+
+namespace Corvane::Tumbra2 {
+
+void AddLevelTypes(BehaviourTypes& types)
+{
+    types.Add<CustomMapAssetManager>();
+    types.Add<CustomMapSceneSettings>();
+    types.Add<Item>();
+    types.Add<ItemLinkCloudLayer>();
+    types.Add<ItemLinkLight>();
+    types.Add<ItemLinkStaticObject>();
+    types.Add<ItemLinkVolcanoRock>();
+    types.Add<TMSXLoader>();
+}
+
+}  // namespace Corvane::Tumbra2

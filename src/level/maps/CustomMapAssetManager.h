@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/Singleton.h"
+#include "framework/utility/Helpers.h"
+#include "level/maps/TmsAsset.h"
+
+namespace Corvane::Engine {
+class AudioClip;
+class Material;
+class Texture;
+struct Mesh;
+}  // namespace Corvane::Engine
+
+namespace Corvane::Tumbra2 {
+
+/// Turns the short paths in a map's records into textures, meshes, materials, sounds and scripts.
+/// What cannot be had is logged, and is null.
+class CustomMapAssetManager final : public Singleton<CustomMapAssetManager> {
+public:
+    int assetsPackageVersion = 0;
+    std::string editorVersion;  ///< Of the editor that wrote the map.
+    std::shared_ptr<Template> lightTemplate;
+    std::shared_ptr<Mesh> defaultMesh;              ///< Of scripted roads.
+    OrderedMap<std::string, TME::TmsAsset> assets;  ///< By short path. Empty for a built-in level.
+
+    static void Describe(Contract<CustomMapAssetManager>& contract);
+
+    /// The folder of the built-in assets, such as "V1".
+    std::string AssetsPackageVersionString() const { return fmt::format("V{}", assetsPackageVersion); }
+
+    /// Null when there is none. A link that would leave the content folders throws.
+    template <Resource T>
+    std::shared_ptr<T> LoadBuiltIn(const std::string& link) const
+    {
+        return LoadResourcesUtil::LoadResources<T>(AssetsPackageVersionString() + "/" + link);
+    }
+
+    const TME::TmsAsset* LoadAsset(const std::string& assetShortPath) const;
+    std::shared_ptr<Texture> GetTexture(const std::string& assetShortPath, int maxSize, bool readable,
+                                        bool forceLinear);
+    std::shared_ptr<Mesh> GetMesh(const std::string& assetShortPath);
+    std::shared_ptr<Material> GetMaterial(const std::string& assetShortPath);
+    std::shared_ptr<AudioClip> GetAudio(const std::string& assetShortPath);
+    /// Empty when there is none.
+    std::string GetScript(const std::string& assetShortPath) const;
+
+    /// A new, see-through copy; the material itself where its shader has no opacity.
+    static std::shared_ptr<Material> GetOpacityMaterial(const std::shared_ptr<Material>& originMaterial, float opacity);
+    /// Whether it is drawn by one of the game's lit or unlit surface shaders.
+    static bool HasSurfaceShader(const Material& material);
+};
+
+}  // namespace Corvane::Tumbra2

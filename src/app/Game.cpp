@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/dynamics/DynamicsSystem.h"
 #include "engine/entities/DefaultWorld.h"
+#include "engine/widgets/WidgetSystem.h"
 #include "framework/LaunchOptions.h"
 
 #include <malloc.h>
@@ -41,6 +42,7 @@ void AddSystems(World& world)
 /// The parts of the engine that join the stage's frame, in the order in which they join it.
 struct Game::Services {
     DefaultWorld world{AddSystems};
+    WidgetSystem widgets;
     std::optional<AudioOutput> sound;
 
     explicit Services(const GameOptions& options)

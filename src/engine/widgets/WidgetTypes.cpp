@@ -6,7 +6,7 @@
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/controls/Toggle.h"
-#include "engine/widgets/graphics/Picture.h"
+#include "engine/widgets/graphics/Icon.h"
 #include "engine/widgets/graphics/PictureParticles.h"
 #include "engine/widgets/layout/Canvas.h"
 #include "engine/widgets/layout/Layouts.h"
@@ -25,6 +25,7 @@ void AddWidgetTypes(BehaviourTypes& types)
     types.Add<Clip>();
     types.Add<Column>();
     types.Add<Grid>();
+    types.Add<Icon>();
     types.Add<InputField>();
     types.Add<KeyShortcut>();
     types.Add<Label>();

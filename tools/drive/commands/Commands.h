@@ -7,11 +7,13 @@ namespace Corvane::Tumbra2::Drive {
 // One file for each topic.
 void AddStageCommands(Driver& driver);
 void AddDeviceCommands(Driver& driver);
+void AddWidgetCommands(Driver& driver);
 
 inline void AddCommands(Driver& driver)
 {
     AddStageCommands(driver);
     AddDeviceCommands(driver);
+    AddWidgetCommands(driver);
 }
 
 }  // namespace Corvane::Tumbra2::Drive

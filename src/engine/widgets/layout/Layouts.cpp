@@ -12,9 +12,13 @@ void Layout::Describe(Contract<Layout>& contract)
 std::vector<Rect*> Layout::Members() const
 {
     std::vector<Rect*> members;
-    for (SceneObject* child : Object().Children())
-        if (child->IsActiveSelf() && !Rect::Of(*child).ignoreLayout)
-            members.push_back(&Rect::Of(*child));
+    for (SceneObject* child : Object().Children()) {
+        Rect& rect = Rect::Of(*child);
+        const auto* content = child->Find<Measurable>();
+        const bool isBlank = content && content->IsBlank() && rect.size == Vector2() && rect.grow == 0;
+        if (child->IsActiveSelf() && !rect.ignoreLayout && !isBlank)
+            members.push_back(&rect);
+    }
     return members;
 }
 
@@ -76,15 +80,19 @@ Vector2 Stack::Extent(const Sizes& sizes) const
     return extent;
 }
 
-/// Those that grow also give way when room is short.
+/// When a row is too short, those that grow give way; or else those that are as wide as their content.
 void Stack::ShareSpareRoom(const std::vector<Rect*>& members, Sizes& sizes, float length) const
 {
     const float spare = length - Extent(sizes)[_axis];
+    const bool squeezes = _axis == 0 && spare < 0 && std::ranges::none_of(members, &Rect::grow);
+    const auto share = [&](std::size_t i) {
+        return !squeezes ? members[i]->grow : members[i]->size.x > 0 ? 0 : sizes[i].x;
+    };
     float shares = 0;
-    for (const Rect* member : members)
-        shares += member->grow;
+    for (std::size_t i = 0; i < members.size(); ++i)
+        shares += share(i);
     for (std::size_t i = 0; i < members.size() && shares > 0; ++i)
-        sizes[i][_axis] = std::max(0.0f, sizes[i][_axis] + spare * members[i]->grow / shares);
+        sizes[i][_axis] = std::max(0.0f, sizes[i][_axis] + spare * share(i) / shares);
 }
 
 void Grid::Describe(Contract<Grid>& contract)

@@ -14,6 +14,7 @@ public:
     static void Describe(Contract<Layout>& contract);
 
     virtual void Arrange() = 0;
+    bool IsBlank() const override { return Object().ChildCount() == 0; }
 
 protected:
     std::vector<Rect*> Members() const;

@@ -10,6 +10,8 @@ class Measurable {
 public:
     virtual float PreferredWidth() = 0;
     virtual float PreferredHeight(float width) = 0;
+    /// With nothing to show, it takes no place in a layout, and no spacing.
+    virtual bool IsBlank() const { return false; }
 
 protected:
     ~Measurable() = default;

@@ -23,6 +23,7 @@ void Label::Describe(Contract<Label>& contract)
         .Member("size", &Label::size)
         .Member("bold", &Label::bold)
         .Member("align", &Label::align)
+        .Member("padding", &Label::padding)
         .Member("wrap", &Label::wrap)
         .Member("shrink", &Label::shrink)
         .Member("rich", &Label::rich)
@@ -74,12 +75,12 @@ ShapedText::Block Label::WrapIn(float width)
 
 float Label::PreferredWidth()
 {
-    return WrapIn(Endless).size.x;
+    return WrapIn(Endless).size.x + padding.Total().x;
 }
 
 float Label::PreferredHeight(float width)
 {
-    return WrapIn(width).size.y;
+    return WrapIn(width - padding.Total().x).size.y + padding.Total().y;
 }
 
 /// A single line gives way to the width, wrapped text to the height. A side of no length sets no limit.
@@ -100,7 +101,7 @@ Label::Fitted Label::FitInto(Vector2 room)
 
 void Label::Build(WidgetMeshes& meshes)
 {
-    const Area room = Rect::Of(*this).LocalArea();
+    const Area room = Rect::Of(*this).LocalArea().Inside(padding);
     const auto [block, scale] = FitInto(room.Size());
     const float top = room.Place(block.size * scale, PointOf(align)).max.y;
     const float pixelsPerUnit = Canvas::Scale();

@@ -14,6 +14,7 @@ public:
     float size = 36;
     bool bold = false;
     Anchor align = Anchor::Center;
+    Insets padding;
     bool wrap = false;
     bool shrink = true;  ///< Gets smaller, down to half its size, where it would not fit.
     bool rich = true;    ///< When false, tags are shown as they are.
@@ -31,6 +32,7 @@ public:
     const ShapedText& Shaped();
     float PreferredWidth() override;
     float PreferredHeight(float width) override;
+    bool IsBlank() const override { return text.empty(); }
 
 protected:
     void OnCreate() override;

@@ -19,8 +19,9 @@ enum class BallType {
 
 inline void Describe(EnumContract<BallType>& contract)
 {
-    contract.Values({"WoodenBall", "StoneBall", "PaperBall", "IceBall", "SteelBall", "RubberBall", "BalloonBall",
-                     "StickyBall", "SpongeBall"});
+    contract.Name("BallType")
+        .Values({"WoodenBall", "StoneBall", "PaperBall", "IceBall", "SteelBall", "RubberBall", "BalloonBall",
+                 "StickyBall", "SpongeBall"});
 }
 
 }  // namespace Corvane::Tumbra2

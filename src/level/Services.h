@@ -11,6 +11,8 @@
 
 namespace Corvane::Tumbra2 {
 
+struct CustomBallDetail;
+
 /// The level manager.
 class LevelFlow {
 public:
@@ -68,6 +70,13 @@ class CollectionEffects {
 public:
     virtual ~CollectionEffects() = default;
     virtual void SpawnCollectionExplosion(const Pose& pose, Vector3 scale) = 0;
+};
+
+/// The ball spawner.
+class CustomBallRegistry {
+public:
+    virtual ~CustomBallRegistry() = default;
+    virtual void RegisterCustomDataToPlayerDataDic(const CustomBallDetail& detail) = 0;
 };
 
 /// The camera rig.

@@ -81,7 +81,7 @@ TEST(Item, TriggersFromAnEditorBefore0_10GetTheirLayersBack)
         CustomMapAssetManager::Instance()->editorVersion = version;
         const auto record = std::make_shared<TriggerData>();
         record->triggerWithPlayer = false;
-        const Item::Records records{{Kind::Trigger, record}};
+        const ComponentRecords records{{Kind::Trigger, record}};
 
         Item& item = SceneObject::Create("Gate").Add<Item>();
         item.SetItemComponentDataDictionary(&records);
@@ -144,8 +144,9 @@ TEST(Renderer, KeepsThePlaceOfAMissingMaterialAndCopiesForOpacity)
 TEST(Renderer, AuthoredMeshesReachTheObjectAndTheCollider)
 {
     TestLevel level;
-    level.Load(R"({"name": "Block", "behaviours": {"Item": {"renderer": {"mesh": {"box": 2}}, "physicsObject": {}}}},
-        {"name": "Kept", "behaviours": {"MeshRenderer": {"mesh": {"box": 3}},
+    level.Load(
+        R"({"name": "Block", "behaviours": {"Item": {"renderer": {"mesh": {"shape": "Box", "size": 2}}, "physicsObject": {}}}},
+        {"name": "Kept", "behaviours": {"MeshRenderer": {"mesh": {"shape": "Box", "size": 3}},
                                         "Item": {"renderer": {"ignoreData": true}, "physicsObject": {}}}})");
     level.Build();
     for (const auto& [name, size] : {std::pair("Block", 2.0f), {"Kept", 3.0f}}) {

@@ -50,7 +50,7 @@ TEST(Loader, ReportsEachPassOverTheActiveItems)
                                                "Loading 2/2", "Final", "Final"));
     EXPECT_FALSE(level.ItemOf("Off").isInitialized);
     EXPECT_EQ(level.above.lockedLoadingScene, CrossSceneDataContainer::nextLoadingScene);
-    EXPECT_EQ(PlayerPrefsManager::GetInt(PlayerPrefsKey::LastSelectLevel), TestLevel::Number);
+    EXPECT_EQ(PlayerPrefsManager::GetInt(PlayerPrefsManager::PlayerPrefsKey::LastSelectLevel), TestLevel::Number);
 }
 
 TEST(Loader, WaitsFourStepsConvertsSceneryAndWaitsAHundredMore)
@@ -87,7 +87,7 @@ TEST(Loader, BuildsNothingForAReplay)
 {
     TestLevel level;
     level.Load(Ground);
-    CrossSceneDataContainer::nextLoadingScene->recordPlayerMode = RecordPlayerMode::Replay;
+    CrossSceneDataContainer::nextLoadingScene->recordPlayerMode = CrossSceneDataContainer::RecordPlayerMode::Replay;
     EXPECT_TRUE(level.Loader().StartLoad().IsCompleted());
     EXPECT_THAT(level.above.progress, ElementsAre(100));
     EXPECT_FALSE(level.ItemOf("Ground").isInitialized);

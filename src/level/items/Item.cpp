@@ -207,7 +207,7 @@ ItemComponent* Item::SetItemComponentDataByTypeDirectly(Kind componentType, cons
     return &component;
 }
 
-void Item::SetItemComponentDataDictionary(const Records* records)
+void Item::SetItemComponentDataDictionary(const ComponentRecords* records)
 {
     if (!records)
         return Log::Error("Components dic is null!");

@@ -29,7 +29,6 @@ class WayPoint;
 class Item final : public Behaviour {
 public:
     using Kind = SceneObjectComponentType;
-    using Records = OrderedMap<Kind, std::shared_ptr<SceneObjectComponent>>;
 
     /// The order of every pass. The road comes before those who take its mesh, the body before its trigger and joint.
     static constexpr std::array AllComponentTypes{
@@ -134,7 +133,7 @@ public:
     /// A new component with a copy of the record; null, and nothing changes, without a record.
     ItemComponent* SetItemComponentDataByTypeDirectly(Kind componentType, const ItemComponentData* record);
     /// Builds the components from the records of a level document.
-    void SetItemComponentDataDictionary(const Records* records);
+    void SetItemComponentDataDictionary(const ComponentRecords* records);
 
 private:
     void OnDestroy() override;

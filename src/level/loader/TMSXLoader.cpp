@@ -3,14 +3,15 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "framework/DebugText.h"
-#include "framework/FrameTimer.h"
 #include "framework/PlayerPrefsManager.h"
+#include "framework/levels/LevelData.h"
 #include "level/Services.h"
 #include "level/components/Joint.h"
 #include "level/components/PhysicsObject.h"
 #include "level/items/Item.h"
 #include "level/maps/CustomMapAssetManager.h"
 #include "level/maps/CustomMapSceneSettings.h"
+#include "physics/FrameTimer.h"
 #include "physics/PhysicsManager.h"
 
 namespace Corvane::Tumbra2 {
@@ -68,7 +69,8 @@ void ShowProgress(Pass pass, std::size_t index, std::size_t count)
 
 bool IsBuiltInLevel()
 {
-    return Require(Service<LevelFlow>::Get().lockedLoadingScene).levelType == LevelType::BuiltInLevel;
+    return Require(Service<LevelFlow>::Get().lockedLoadingScene).levelType ==
+           CrossSceneDataContainer::LevelType::BuiltInLevel;
 }
 
 void SwitchOn(Material& material, const char* feature)
@@ -89,8 +91,9 @@ Task<> TMSXLoader::StartLoad()
 
     const auto request = CrossSceneDataContainer::nextLoadingScene;
     Service<LevelFlow>::Get().lockedLoadingScene = request;
-    PlayerPrefsManager::SetInt(PlayerPrefsKey::LastSelectLevel, Require(Require(request).levelData).level);
-    if (request->recordPlayerMode == RecordPlayerMode::Replay) {
+    PlayerPrefsManager::SetInt(PlayerPrefsManager::PlayerPrefsKey::LastSelectLevel,
+                               Require(Require(request).levelData).level);
+    if (request->recordPlayerMode == CrossSceneDataContainer::RecordPlayerMode::Replay) {
         ShowStatusText(Status::FinalProcessing);
         Screen().SetLoadingTargetProgress(100);
         co_return;

@@ -1,18 +1,62 @@
 #pragma once
 
 #include "framework/Singleton.h"
+#include "level/maps/SettingsContents.h"
+#include "level/maps/SettingsCustomBall.h"
+#include "level/maps/SettingsEnvironment.h"
+#include "level/maps/SettingsFog.h"
 #include "level/maps/SettingsMapInfo.h"
-#include "level/records/CollectionData.h"
+#include "level/maps/SettingsSky.h"
+#include "level/maps/TmsXml.h"
+
+namespace Corvane::Engine {
+class ParticleSystem;
+}
 
 namespace Corvane::Tumbra2 {
 
 /// The settings of the player map that is being played. A built-in level has its own environment instead.
+/// Of what they say about the picture, only the weather is shown.
 class CustomMapSceneSettings final : public Singleton<CustomMapSceneSettings> {
 public:
-    std::optional<SettingsMapInfo> mapInfo = SettingsMapInfo();
-    OrderedMap<std::string, CollectionKind> collectionItemPrototypes;  ///< By name.
+    // Each is absent once a document has given a record of another kind in its place.
+    std::optional<SettingsMapInfo> mapInfo{std::in_place};
+    std::optional<SettingsEnvironment> environment{std::in_place};
+    std::optional<SettingsLighting> lighting{std::in_place};
+    std::optional<SettingsSky> sky{std::in_place};
+    std::optional<SettingsCloud> cloud{std::in_place};
+    std::optional<SettingsFog> fog{std::in_place};
+    std::optional<SettingsLens> lens{std::in_place};
+    std::optional<SettingsBackgroundMusic> backgroundMusic{std::in_place};
+    std::optional<SettingsTerrain> terrain{std::in_place};
+    std::optional<SettingsCollectionPrototype> collectionPrototype{std::in_place};
+    std::optional<SettingsAssetReference> assetReference{std::in_place};
+    std::optional<SettingsCustomBall> customBall{std::in_place};
+    std::optional<SettingsLandscaping> landscaping{std::in_place};
 
-    static void Describe(Contract<CustomMapSceneSettings>&) {}
+    // By name.
+    OrderedMap<std::string, CollectionKind> collectionItemPrototypes;
+    OrderedMap<std::string, TME::TmsItem> templates;
+    OrderedMap<std::string, CustomBallDetail> customBalls;
+
+    Ref<ParticleSystem> snowParticle, rainParticle, fogParticle, fireflyParticle, fireSparkParticle;
+    CallbackList<> onCollectCustomBalls;
+
+    static void Describe(Contract<CustomMapSceneSettings>& contract);
+
+    /// Takes the settings of a level document. An error leaves those before it taken.
+    void SetComponentsData(const ComponentRecords& records);
+    /// Registers the map's balls that have a template and a name of their own, and then tells the listeners.
+    void CollectCustomBalls();
+    void ApplySettings() { RefreshEnvironment(Require(environment)); }
+    /// Needs all five weather effects.
+    void RefreshEnvironment(const SettingsEnvironment& weather);
+
+private:
+    void IndexCollectionPrototypes();
+    void Drive(ParticleSystem& effect, float density, Vector3 wind);
+
+    OrderedMap<Ref<ParticleSystem>, Vector3> _initialVelocities;  ///< As authored, before any wind.
 };
 
 }  // namespace Corvane::Tumbra2

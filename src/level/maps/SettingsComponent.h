@@ -18,4 +18,9 @@ struct SettingsComponent : SceneObjectComponent {
     }
 };
 
+template <SceneObjectComponentType Kind>
+struct SettingsOf : SettingsComponent {
+    SceneObjectComponentType ComponentType() const final { return Kind; }
+};
+
 }  // namespace Corvane::Tumbra2

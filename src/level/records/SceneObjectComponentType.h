@@ -42,6 +42,10 @@ enum class SceneObjectComponentType {
 };
 void Describe(EnumContract<SceneObjectComponentType>& contract);
 
+struct SceneObjectComponent;
+/// The records of an item, or the settings of a map, as a level document holds them.
+using ComponentRecords = OrderedMap<SceneObjectComponentType, std::shared_ptr<SceneObjectComponent>>;
+
 enum class SceneObjectTypeEnum { Folder, Item, Settings };
 void Describe(EnumContract<SceneObjectTypeEnum>& contract);
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "level/maps/SettingsComponent.h"
+
+namespace Corvane::Tumbra2 {
+
+/// A ball that a map defines. Sounds and the material are short paths.
+struct CustomBallDetail : SceneObjectComponent {
+    std::string itemTemplate;  ///< The item that has its mesh, materials and body.
+    std::string ballName;
+    std::string ballNameEnglish;
+    std::string ballNameSimplifiedChinese;
+    std::string ballNameTraditionalChinese;
+    std::string ballNameJapanese;
+    std::string ballNameSpanish;
+    bool wetnessUI = false;
+    bool temperatureUI = false;
+    bool scaleUI = false;
+    bool powerUI = false;
+    float moveForce = 10;
+    float torqueForce = 10;
+    float defence = 1;
+    float wetMassMultiplier = 0;
+    float flammability = 0;
+    float wetDamage = 0;
+    float tempScaleMultiplier = 0;
+    float lowPowerForceMultiplier = 0;
+    float absorbElectricMultiplier = 0;
+    float invincible = 0;
+    std::string rollOnWood;
+    std::string rollOnStone;
+    std::string rollOnSteel;
+    std::string switcherMaterial;
+    ColorRGBA switcherGlowColor = ColorRGBA::White;
+    float switcherGlowIntensity = 5;
+    ColorRGBA switcherLightColor = ColorRGBA::White;
+    float switcherLightIntensity = 30000;
+
+    static void Describe(Contract<CustomBallDetail>& contract);
+};
+
+struct SettingsCustomBall : SettingsOf<SceneObjectComponentType::CustomBall> {
+    std::vector<CustomBallDetail> customBalls;
+
+    static void Describe(Contract<SettingsCustomBall>& contract);
+};
+
+}  // namespace Corvane::Tumbra2

@@ -8,6 +8,8 @@
 #include "level/maps/CustomMapAssetManager.h"
 #include "level/maps/CustomMapSceneSettings.h"
 #include "physics/AfterPhysicsUpdateSystem.h"
+#include "physics/Components.h"
+#include "physics/Services.h"
 
 namespace Corvane::Tumbra2 {
 namespace {

@@ -5,6 +5,9 @@
 #include "level/items/ItemDictionaryManager.h"
 #include "level/loader/TMSXLoader.h"
 #include "physics/AfterPhysicsUpdateSystem.h"
+#include "physics/Components.h"
+#include "physics/EntityTracker.h"
+#include "physics/JointCreator.h"
 
 #include <cmath>
 
@@ -142,8 +145,10 @@ void Joint::UpdateAuto()
 void Joint::ConvertToEntity()
 {
     LockJointInfo();
-    _destroyed = false;
-    entity = CreateJoint();
+    JointSource source{GetEntity(true), GetEntity(false), WorldFromA(), WorldFromB()};
+    if (setJointToPhysicsObject)
+        source.carrier = item->physicsObject->entity;
+    entity = JointCreator::CreateJoint(data, source);
     if (entity)
         EntityTracker::Instance()->RegisterEntity(entity);
 
@@ -158,8 +163,7 @@ void Joint::ConvertToEntity()
 
 void Joint::DestroyEntity()
 {
-    if (!std::exchange(_destroyed, true) && DefaultWorld::Entities().Exists(entity))
-        DefaultWorld::Entities().Set<DestroyTag>(entity);
+    EntityTracker::Condemn(std::exchange(entity, {}));
     if (!_registerGuid.empty())
         AfterPhysicsUpdateSystem::UnregisterAction(Object().name + "_Joint", std::exchange(_registerGuid, {}));
 }
@@ -184,7 +188,7 @@ void Joint::RemoveAngularSpring()
 
 void Joint::OnPhysicsUpdate()
 {
-    if (_destroyed || !data.enableLocalFlip)
+    if (!data.enableLocalFlip || !DefaultWorld::Entities().Exists(entity))
         return;
     const Vector3 angles = ToEuler(GetTransform().LocalRotation());
     const float angle = data.flipInAxis.x ? angles.x : data.flipInAxis.y ? angles.y : data.flipInAxis.z ? angles.z : 0;

@@ -52,12 +52,10 @@ public:
 private:
     ValueView OwnFields() override { return ViewOf(*this); }
     void TurnSeesawForward();
-    Entity CreateJoint() const;
     void OnPhysicsUpdate();
 
     Pose _lockedWorldFromA;
     Pose _lockedWorldFromB;
-    bool _destroyed = false;
     std::string _registerGuid;  ///< Of the local flip's action; empty while that is not registered.
 };
 

@@ -4,7 +4,8 @@
 #include "engine/dynamics/BodyMotion.h"
 #include "level/items/ItemComponent.h"
 #include "level/loader/ConvertToEntity.h"
-#include "physics/records/PhysicsObjectData.h"
+#include "physics/PhysicsEntityCreator.h"
+#include "physics/events/Events.h"
 
 namespace Corvane::Tumbra2 {
 
@@ -46,9 +47,13 @@ public:
     void SetInverseMass(float value);
     /// Sets the velocity that takes the body to this pose in the world in one step.
     void MoveKinematicTo(Vector3 position, Quaternion rotation);
+    /// Sets the velocity that would take it from the one pose to the other in one step.
+    void MoveBetween(const Pose& from, const Pose& to);
 
     /// The mesh of a mesh collider; null when there is none.
     std::shared_ptr<Mesh> GetMesh() const;
+    /// What the collider builders take from the item.
+    ColliderSource GetColliderSource() const;
     /// The buoyancy points of the collider as the record and the item's scale now describe it.
     std::vector<Vector3> GetVoxels() const;
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/CallbackList.h"
+#include "engine/dynamics/CollisionShape.h"
 #include "engine/entities/Entity.h"
 #include "level/items/ItemComponent.h"
 #include "level/records/TriggerData.h"
+#include "physics/events/Events.h"
 
 namespace Corvane::Tumbra2 {
 
@@ -28,6 +30,8 @@ public:
     void OnReceiveEvent(const TriggerEvent& triggerEvent);
 
 private:
+    /// Null for a mesh trigger without a mesh.
+    SharedShape CreateShape() const;
     void OnPhysicsUpdate();
 
     Pose _lastPose;

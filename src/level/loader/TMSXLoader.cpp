@@ -8,7 +8,8 @@
 #include "level/Services.h"
 #include "level/components/Joint.h"
 #include "level/components/PhysicsObject.h"
-#include "level/items/Item.h"
+#include "level/components/Trigger.h"
+#include "level/items/ItemDictionaryManager.h"
 #include "level/maps/CustomMapAssetManager.h"
 #include "level/maps/CustomMapSceneSettings.h"
 #include "physics/FrameTimer.h"
@@ -255,6 +256,25 @@ std::shared_ptr<Material> TMSXLoader::GetNearDissolveMaterial(const std::shared_
             SwitchOn(*copy, "_DITHER");
     }
     return copy;
+}
+
+void TMSXLoader::OnCreate()
+{
+    Singleton::OnCreate();
+    if (IsInstance())
+        Service<ItemEvents>::Provide(this);
+}
+
+void TMSXLoader::Deliver(const CollisionEvent& event)
+{
+    if (auto* body = ItemDictionaryManager::GetItemComponent<PhysicsObject>(event.selfId))
+        body->OnReceiveEvent(event);
+}
+
+void TMSXLoader::Deliver(const TriggerEvent& event)
+{
+    if (auto* trigger = ItemDictionaryManager::GetItemComponent<Trigger>(event.triggerId))
+        trigger->OnReceiveEvent(event);
 }
 
 void TMSXLoader::Update()

@@ -4,6 +4,7 @@
 #include "framework/Singleton.h"
 #include "level/loader/ConvertToEntity.h"
 #include "level/loader/ConvertToEntityBuffer.h"
+#include "physics/Services.h"
 
 #include <map>
 
@@ -14,7 +15,7 @@ class Joint;
 class PhysicsObject;
 
 /// Turns the loaded scenes of a level into a running level, and resets that for each new life.
-class TMSXLoader final : public Singleton<TMSXLoader> {
+class TMSXLoader final : public Singleton<TMSXLoader>, public ItemEvents {
 public:
     std::vector<Ref<Item>> items;  ///< In the order of every pass.
 
@@ -41,7 +42,10 @@ public:
     std::shared_ptr<Material> GetNearDissolveMaterial(const std::shared_ptr<Material>& source);
 
 private:
+    void OnCreate() override;
     void Update() override;
+    void Deliver(const CollisionEvent& event) override;
+    void Deliver(const TriggerEvent& event) override;
 
     Task<> FindAll();
     Task<> ApplyAll();

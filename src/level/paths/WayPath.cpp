@@ -170,15 +170,13 @@ bool WayPath::BeginNextSegment()
 
 void WayPath::DriveTargetsTo(const Pose& target)
 {
-    EntityManager& entities = DefaultWorld::Entities();
     for (const Ref<PhysicsObject>& body : _physicsObjects) {
         if (!HasBody(body))
             continue;
-        const auto& now = entities.Get<LocalTransform>(body->entity);
+        const auto& now = DefaultWorld::Entities().Get<LocalTransform>(body->entity);
         const Pose from{data.relativePosition ? _previousPose.position : now.position,
                         data.relativeRotation ? _previousPose.rotation : now.rotation};
-        entities.Edit<BodyVelocity>(body->entity) =
-            VelocityToTarget(entities.Get<BodyMass>(body->entity), from, target, 1 / Time::FixedDeltaTime);
+        body->MoveBetween(from, target);
     }
     for (const Ref<Item>& other : _otherItems)
         if (other)

@@ -30,7 +30,10 @@ void RendererData::Describe(Contract<RendererData>& contract)
 
 void RendererData::UseWhatIsGiven()
 {
-    forceSetMesh |= mesh != nullptr;
+    if (mesh) {
+        forceSetMesh = true;
+        autoGetMesh = false;  // So the colliders take this mesh too.
+    }
     forceSetMaterials |= !materials.empty();
 }
 

@@ -1,6 +1,7 @@
 #include "drive/commands/Commands.h"
 #include "engine/widgets/Survey.h"
 #include "engine/widgets/layout/Canvas.h"
+#include "engine/widgets/pointers/HitTest.h"
 
 namespace Corvane::Tumbra2::Drive {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 using Phase = FingerEvent::Phase;
 
 constexpr int DragSteps = 10;
-constexpr double LongestSettling = 2;  // Seconds; some things never stop moving.
+constexpr double LongestSettling = 3.5;  // Seconds; some things never stop moving.
 
 Vector2 MiddleOf(const std::string& name)
 {
@@ -60,7 +61,8 @@ private:
     int _nextFinger = 0;
 };
 
-/// True once the object shows and has stopped fading and sliding in, so that a tap that follows finds it ready.
+/// Whether the object shows. Gives it time to stop fading and sliding in, and a control time to be uncovered, so that a
+/// tap that follows finds it ready.
 bool HasSettled(Driver& driver, const std::string& name)
 {
     const double deadline = Time::UnscaledNow() + LongestSettling;
@@ -69,7 +71,7 @@ bool HasSettled(Driver& driver, const std::string& name)
         driver.RunFrames(1);
         const SurveyedWidget before = *std::exchange(now, FindShownWidget(name));
         const bool isStill = now && now->alpha == before.alpha && glm::distance(now->area.min, before.area.min) < 0.1f;
-        stillFrames = isStill ? stillFrames + 1 : 0;
+        stillFrames = isStill && (!now->isControl || IsWithinReach(*now->object)) ? stillFrames + 1 : 0;
     }
     return now.has_value();
 }

@@ -19,6 +19,13 @@ struct TestStage {
                              Engine::LoadMode::Additive);
     }
 
+    /// Adds a scene of tests/content.
+    void LoadFixture(const std::string& scene)
+    {
+        std::filesystem::copy(SourceFolder() / "tests/content", content.Path(), std::filesystem::copy_options::recursive);
+        Engine::Scenes::Load(scene, Engine::LoadMode::Additive);
+    }
+
     /// By default a frame is one step long.
     void RunFrames(int count, double seconds = 0.01)
     {

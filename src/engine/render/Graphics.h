@@ -5,7 +5,6 @@
 
 namespace Corvane::Engine {
 
-class FramePainter;
 class SceneCamera;
 
 enum class Upscaling {
@@ -31,22 +30,25 @@ public:
     Graphics();
     ~Graphics() override;
 
-    /// Null while there is none.
-    static Graphics* Find();
+    /// Throws the null-reference error while there is none.
+    static Graphics& Current();
 
     void DrawFrame();
     // Without graphics these give a black image.
     /// Draws the frame anew and reads it back.
     Image CaptureScreen();
-    Image Capture(const SceneCamera& camera, ScreenSize size);
+    static Image Capture(const SceneCamera& camera, ScreenSize size);
 
     /// Returns when the graphics card has done all that it was given.
     void Finish();
     /// In the camera's view, in the last frame.
-    int DrawnTriangles() const;
+    int DrawnTriangles() const { return _drawnTriangles; }
 
 private:
-    std::unique_ptr<FramePainter> _painter;
+    struct Backend;
+
+    std::unique_ptr<Backend> _backend;  ///< Null without graphics.
+    int _drawnTriangles = 0;
 };
 
 }  // namespace Corvane::Engine

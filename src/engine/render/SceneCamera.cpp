@@ -1,5 +1,7 @@
 #include "engine/render/SceneCamera.h"
 
+#include "engine/render/Graphics.h"
+
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/matrix.hpp>
 
@@ -55,8 +57,7 @@ Vector3 SceneCamera::WorldToScreen(Vector3 point) const
 Ray SceneCamera::ScreenToRay(Vector2 pixel) const
 {
     const Vector2 screen = ScreenPixels();
-    const Vector4 onNearPlane =
-        glm::inverse(Projection(screen.x / screen.y)) * Vector4(pixel / screen * 2.0f - 1.0f, -1, 1);
+    const Vector4 onNearPlane = glm::inverse(Projection(screen.x / screen.y)) * Vector4(pixel / screen * 2.0f - 1.0f, -1, 1);
     const Vector3 local = Vector3(onNearPlane) / onNearPlane.w;
     const Pose pose = GetTransform().WorldPose();
     return {pose * local, pose.rotation * (isOrthographic ? Axis::Forward : glm::normalize(local))};
@@ -64,9 +65,7 @@ Ray SceneCamera::ScreenToRay(Vector2 pixel) const
 
 Image SceneCamera::Capture(ScreenSize size) const
 {
-    Image black(size.width, size.height);
-    black.Fill(Color::Black);
-    return black;
+    return Graphics::Capture(*this, size);
 }
 
 }  // namespace Corvane::Engine

@@ -1,0 +1,6 @@
+void main()
+{
+#ifdef VERTEX
+    PlaceVertex();
+#endif
+}

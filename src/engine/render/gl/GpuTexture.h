@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/host/Host.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GlName.h"
+
+namespace Corvane::Engine {
+
+/// A texture on the graphics card. Colours stay in sRGB there and the shaders decode them, so one copy serves the
+/// scene and the overlay.
+struct GpuTexture {
+    GlName name;
+
+    GpuTexture() = default;
+    explicit GpuTexture(const Texture& texture);
+};
+
+enum class TargetFormat {
+    Bytes,
+    Light,           ///< Linear, and beyond 1 where the card can do that.
+    LightWithDepth,
+    Depth,           ///< To be sampled as a shadow map.
+};
+
+/// Something to draw into and then to read as a texture. A default one is the screen.
+class RenderTarget {
+public:
+    explicit RenderTarget(ScreenSize screenSize = {0, 0}) : _size(screenSize) {}
+
+    /// Makes it anew, unless it has that size already.
+    void Reserve(ScreenSize size, TargetFormat format);
+    void Bind() const;
+    /// Opaque.
+    Image Read() const;
+
+    ScreenSize Size() const { return _size; }
+    unsigned TextureName() const { return _texture; }
+
+private:
+    ScreenSize _size;
+    GlName _framebuffer, _texture, _depth;
+};
+
+}  // namespace Corvane::Engine

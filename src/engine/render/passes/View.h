@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/Environment.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/LightSource.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneCamera.h"
+#include "engine/render/gl/Device.h"
+
+namespace Corvane::Engine {
+
+/// A mesh renderer, where it is drawn in this frame.
+struct PlacedMesh {
+    const MeshRenderer* renderer;
+    const GpuMesh* mesh;
+    Matrix4 matrix;
+    Bounds bounds;
+    bool isMirrored;
+
+    /// Those that have a material slot.
+    int SubMeshCount() const;
+    Faces ShownFaces(bool isTwoSided) const;
+};
+
+/// What the passes share while they draw one picture.
+struct View {
+    ScreenSize size;
+    Pose eye;
+    Matrix4 worldToClip;
+    Frustum frustum;
+    int cullingMask;
+    AtmosphereSettings atmosphere;
+    std::shared_ptr<Material> sky;
+    const LightSource* sun = nullptr;
+    std::vector<PlacedMesh> meshes;  ///< On the camera's layers, in view or not.
+    Properties values;               ///< The uniforms and keywords of Shaders/Air.glsl and Shaders/Lighting.glsl.
+
+    View(const SceneCamera& camera, ScreenSize pictureSize, Device& device);
+
+    bool Shows(const Behaviour& behaviour) const;
+};
+
+}  // namespace Corvane::Engine

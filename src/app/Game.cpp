@@ -6,24 +6,12 @@
 #include "engine/core/Random.h"
 #include "engine/dynamics/DynamicsSystem.h"
 #include "engine/entities/DefaultWorld.h"
+#include "engine/render/Graphics.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "framework/LaunchOptions.h"
 
-#include <malloc.h>
-
 namespace Corvane::Tumbra2 {
 namespace {
-
-/// The software renderer frees and takes megabytes in every frame. Handing them back to the system each time
-/// doubles the length of a frame.
-void KeepFreedMemory()
-{
-#ifdef __GLIBC__
-    constexpr int Megabyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 512 * Megabyte);
-    mallopt(M_MMAP_THRESHOLD, 32 * Megabyte);
-#endif
-}
 
 std::vector<std::filesystem::path> ContentFolders(std::vector<std::filesystem::path> folders)
 {
@@ -43,6 +31,7 @@ void AddSystems(World& world)
 struct Game::Services {
     DefaultWorld world{AddSystems};
     WidgetSystem widgets;
+    Graphics graphics;
     std::optional<AudioOutput> sound;
 
     explicit Services(const GameOptions& options)
@@ -56,7 +45,6 @@ struct Game::Services {
 
 Game::Game(const GameOptions& options) : _host(options.host), _stage(GameTypes(), ContentFolders(options.content))
 {
-    KeepFreedMemory();
     Random::Shared() = Random(options.seed);
     AudioMixer::Reset();
     LaunchOptions::testLevel = options.level;

@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "engine/audio/AudioTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/widgets/WidgetTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "ui/framework/UIFrameworkTypes.h"
@@ -10,6 +11,7 @@ namespace Corvane::Tumbra2 {
 BehaviourTypes GameTypes()
 {
     BehaviourTypes types;
+    AddRenderTypes(types);
     AddAudioTypes(types);
     AddWidgetTypes(types);
     AddFrameworkTypes(types);

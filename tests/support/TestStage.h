@@ -22,7 +22,8 @@ struct TestStage {
     /// Adds a scene of tests/content.
     void LoadFixture(const std::string& scene)
     {
-        std::filesystem::copy(SourceFolder() / "tests/content", content.Path(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(SourceFolder() / "tests/content", content.Path(),
+                              std::filesystem::copy_options::recursive);
         Engine::Scenes::Load(scene, Engine::LoadMode::Additive);
     }
 

@@ -57,7 +57,8 @@ Vector3 SceneCamera::WorldToScreen(Vector3 point) const
 Ray SceneCamera::ScreenToRay(Vector2 pixel) const
 {
     const Vector2 screen = ScreenPixels();
-    const Vector4 onNearPlane = glm::inverse(Projection(screen.x / screen.y)) * Vector4(pixel / screen * 2.0f - 1.0f, -1, 1);
+    const Vector4 onNearPlane =
+        glm::inverse(Projection(screen.x / screen.y)) * Vector4(pixel / screen * 2.0f - 1.0f, -1, 1);
     const Vector3 local = Vector3(onNearPlane) / onNearPlane.w;
     const Pose pose = GetTransform().WorldPose();
     return {pose * local, pose.rotation * (isOrthographic ? Axis::Forward : glm::normalize(local))};

@@ -7,12 +7,14 @@ namespace Corvane::Tumbra2::Drive {
 // One file for each topic.
 void AddStageCommands(Driver& driver);
 void AddDeviceCommands(Driver& driver);
+void AddPictureCommands(Driver& driver);
 void AddWidgetCommands(Driver& driver);
 
 inline void AddCommands(Driver& driver)
 {
     AddStageCommands(driver);
     AddDeviceCommands(driver);
+    AddPictureCommands(driver);
     AddWidgetCommands(driver);
 }
 

@@ -10,7 +10,8 @@ namespace {
 constexpr std::size_t MostKeywords = 32;
 
 const PropertyId Albedo("_Albedo"), Normal("_Normal"), Mask("_Mask"), Mapped("MAPPED");
-const std::pair<PropertyId, PropertyId> TopMaps[] = {{"_TopAlbedo", Albedo}, {"_TopNormal", Normal}, {"_TopMask", Mask}};
+const std::pair<PropertyId, PropertyId> TopMaps[] = {
+    {"_TopAlbedo", Albedo}, {"_TopNormal", Normal}, {"_TopMask", Mask}};
 
 Texture PlainTexture(Color color)
 {
@@ -92,7 +93,8 @@ const Program& Device::Use(const Material& material, const Properties& pass)
     for (const Program::Uniform& uniform : program.Uniforms()) {
         const PropertyValue* value = Resolve(uniform.id, material, pass);
         if (value && uniform.textureUnit >= 0) {
-            SetTexture(program, uniform.id, value->texture ? *value->texture : StandIn(material, uniform.id), Wrap::Repeat);
+            SetTexture(program, uniform.id, value->texture ? *value->texture : StandIn(material, uniform.id),
+                       Wrap::Repeat);
         } else if (value) {
             const Vector4 numbers = ShaderNumbers(*value);
             Program::Set(uniform, {&numbers, 1});

@@ -36,7 +36,8 @@ Image EncodedAsSrgb(Image image)
 
 bool HasHalfFloatTargets()
 {
-    return epoxy_has_gl_extension("GL_EXT_color_buffer_half_float") || epoxy_has_gl_extension("GL_EXT_color_buffer_float");
+    return epoxy_has_gl_extension("GL_EXT_color_buffer_half_float") ||
+           epoxy_has_gl_extension("GL_EXT_color_buffer_float");
 }
 
 GlName Attach(GLenum attachment, GLenum format, ScreenSize size)

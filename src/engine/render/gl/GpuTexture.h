@@ -17,9 +17,9 @@ struct GpuTexture {
 
 enum class TargetFormat {
     Bytes,
-    Light,           ///< Linear, and beyond 1 where the card can do that.
+    Light,  ///< Linear, and beyond 1 where the card can do that.
     LightWithDepth,
-    Depth,           ///< To be sampled as a shadow map.
+    Depth,  ///< To be sampled as a shadow map.
 };
 
 /// Something to draw into and then to read as a texture. A default one is the screen.

@@ -49,8 +49,8 @@ void Check(GLuint name, GLenum status, auto getStatus, auto getLog)
 
 GlName CompileStage(GLenum stage, std::string_view header, std::string_view body)
 {
-    const std::string text =
-        fmt::format("#version 300 es\n#define {}\n{}{}", stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", header, body);
+    const std::string text = fmt::format("#version 300 es\n#define {}\n{}{}",
+                                         stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", header, body);
     const char* characters = text.c_str();
     GlName shader = GlName::NewShader(stage);
     glShaderSource(shader, 1, &characters, nullptr);

@@ -33,7 +33,8 @@ Lamps::Lamps(const View& view)
 {
     for (const LightSource* light : LightSource::All()) {
         const Vector3 position = light->GetTransform().DrawnMatrix()[3];
-        if (light->shape != LightShape::Directional && light->intensity > 0 && view.frustum.Touches(position, light->range))
+        if (light->shape != LightShape::Directional && light->intensity > 0 &&
+            view.frustum.Touches(position, light->range))
             _lamps.push_back({position, light->range, {light->Radiance(), SizeSquared(*light)}, Cone(*light)});
     }
 }

@@ -32,7 +32,8 @@ std::pair<Vector3, Vector3> Sides(const Sprite& sprite, const ParticleSystem& sy
     return {plane * right, plane * Vector3(-right.y, right.x, 0)};
 }
 
-void AddQuad(TriangleStream& stream, const Sprite& sprite, const ParticleSystem& system, std::pair<Vector3, Vector3> sides)
+void AddQuad(TriangleStream& stream, const Sprite& sprite, const ParticleSystem& system,
+             std::pair<Vector3, Vector3> sides)
 {
     const Vector2 tiles(std::max(system.tilesX, 1), std::max(system.tilesY, 1));
     const float frame = std::floor(sprite.lifeShare * tiles.x * tiles.y);
@@ -66,12 +67,14 @@ void AddParticles(TriangleStream& stream, const ParticleSystem& system, const Vi
 
     for (const ParticleSystem::Particle& particle : system.Particles()) {
         const float share = InverseLerp(0, particle.lifetime, particle.age);
-        const float size = particle.size * scale * (system.sizeOverLife.keys.empty() ? 1 : system.sizeOverLife.Evaluate(share));
+        const float size =
+            particle.size * scale * (system.sizeOverLife.keys.empty() ? 1 : system.sizeOverLife.Evaluate(share));
         const Vector3 center = toWorld * Vector4(particle.position, 1);
         const Vector3 velocity = toWorld * Vector4(particle.velocity + system.velocity, 0);
         if (!view.frustum.Touches(center, size * reach + glm::length(velocity) * system.stretch))
             continue;
-        const Sprite sprite{center, velocity, size, particle.rotation, share, particle.color * system.colorOverLife.Evaluate(share)};
+        const Sprite sprite{
+            center, velocity, size, particle.rotation, share, particle.color * system.colorOverLife.Evaluate(share)};
         if (system.mesh)
             AddMesh(stream, sprite, *system.mesh, orientation);
         else

@@ -65,7 +65,8 @@ void ScenePass::Prepare(PreparedMaterials& prepared)
 {
     const bool hasLamps = std::ranges::any_of(LightSource::All(), [this](auto* light) { return light != _view.sun; });
     const Properties& values = _view.values;
-    const std::array conditions{hasLamps, values.IsKeywordOn("SHADOWS"), values.IsKeywordOn("WET"), values.IsKeywordOn("SNOW")};
+    const std::array conditions{hasLamps, values.IsKeywordOn("SHADOWS"), values.IsKeywordOn("WET"),
+                                values.IsKeywordOn("SNOW")};
     if (conditions != prepared.conditions)
         prepared = {{}, conditions};
 

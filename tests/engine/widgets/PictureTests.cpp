@@ -1,3 +1,4 @@
+#include "engine/render/Graphics.h"
 #include "engine/widgets/graphics/Picture.h"
 #include "support/TestScreen.h"
 
@@ -80,6 +81,34 @@ TEST(Picture, BordersKeepTheirSizeAndTilesAreCutAndLimited)
               127 * 127 * 4);
     ASSERT_EQ(screen.log.errors.size(), 1u);
     EXPECT_TRUE(screen.log.errors[0].starts_with(R"(Too many sprite tiles on Image "P". The tile size)"));
+}
+
+TEST(Picture, ReachesTheScreenUprightRoundedClippedAndFaded)
+{
+    TestScreen screen({.display = DisplayMode::Offscreen, .size = {192, 108}});
+    Graphics graphics;
+    screen.Show(R"({"behaviours": {"Picture": {"color": "#000000"}}},
+        {"behaviours": {"Rect": {"anchor": "TopLeft", "size": 400}, "Picture": {"color": "#ff0000", "radius": 200}}},
+        {"behaviours": {"Rect": {"anchor": "BottomLeft", "size": 200}, "Clip": {}, "AlphaGroup": {"alpha": 0.5}},
+         "children": [{"behaviours": {"Rect": {"margin": -200}, "Picture": {"color": "#00ff00"}}}]},
+        {"behaviours": {"Rect": {"anchor": "Right", "size": 1000}, "Label": {"text": "上", "size": 1000, "bold": true}}})");
+    const Image shot = graphics.CaptureScreen();
+
+    EXPECT_NEAR(shot.GetPixel(20, 88).r, 1, 0.01);
+    EXPECT_NEAR(shot.GetPixel(2, 105).r, 0, 0.01) << "The corner is round";
+    EXPECT_NEAR(shot.GetPixel(18, 18).g, 0.5, 0.02);
+    EXPECT_NEAR(shot.GetPixel(22, 18).g, 0, 0.01) << "Beyond the clip";
+
+    // The character stands on a bar, and has an arm on its right.
+    const auto ink = [&](int left, int bottom, int right, int top) {
+        float sum = 0;
+        for (int y = bottom; y < top; ++y)
+            for (int x = left; x < right; ++x)
+                sum += shot.GetPixel(x, y).b;
+        return sum;
+    };
+    EXPECT_GT(ink(92, 4, 192, 29), 2 * ink(92, 79, 192, 104));
+    EXPECT_GT(ink(152, 29, 192, 104), ink(92, 29, 128, 104) + 100);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void RoundedBox::AddBlurred(WidgetMesh& mesh, float blur) const
     std::array<Ring, Falloff.size()> rings;
     for (std::size_t i = 0; i < rings.size(); ++i)
         rings[i] = {Reach[i] * std::max(blur, pixel), Falloff[i]};
-    AddRings(mesh, rings, true);
+    RoundedBox{area, radius, std::max(pixel, blur / 2)}.AddRings(mesh, rings, true);  // A blur hides coarse corners.
 }
 
 /// The rings go from the outside in, and all have the same number of points.

@@ -4,7 +4,9 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/widgets/WidgetTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "gameplay/GameplayTypes.h"
 #include "ui/framework/UIFrameworkTypes.h"
+#include "ui/store/StoreTypes.h"
 
 namespace Corvane::Tumbra2 {
 
@@ -15,7 +17,9 @@ BehaviourTypes GameTypes()
     AddAudioTypes(types);
     AddWidgetTypes(types);
     AddFrameworkTypes(types);
+    AddGameplayTypes(types);
     AddUIFrameworkTypes(types);
+    AddStoreTypes(types);
     return types;
 }
 

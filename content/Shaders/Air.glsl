@@ -18,7 +18,8 @@ float Presence(float height, float distance)
 
 float Clarity(float distance)
 {
-    return exp(-distance * uAir.x);
+    const float ClearAir = 12.0;  // Metres. What the player steers by keeps its full contrast.
+    return exp(min(ClearAir - distance, 0.0) * uAir.x);
 }
 
 // `color` is premultiplied, and so is the answer.

@@ -92,7 +92,9 @@ vec3 Shade(Surface surface, vec3 position)
     float facing = saturate(dot(normal, toEye));
     float mirroredHeight = 2.0 * facing * normal.y - toEye.y;
     vec3 ambient = Ambient(normal.y);
-    vec3 mirrored = mix(ambient, SkyGradient(mirroredHeight), surface.smoothness);
+    // Below the horizon a shiny thing mostly sees the course, not the sky; and metal looks like metal by that line.
+    vec3 sharp = mix(uAmbientGround * 0.7, mix(SkyGradient(abs(mirroredHeight)), uHorizon, 0.25), saturate(mirroredHeight * 6.0 + 0.6));
+    vec3 mirrored = mix(ambient, sharp, surface.smoothness);
     vec3 reflectance = mix(vec3(0.04), surface.albedo, surface.metallic);
     float glancing = Square(Square(1.0 - facing)) * Square(surface.smoothness);
     return surface.albedo * (1.0 - surface.metallic) * (diffuse * (0.5 + 0.5 * surface.occlusion) + ambient * surface.occlusion) +

@@ -21,10 +21,10 @@ void Weather(inout Surface surface, vec3 position, vec3 normal, vec2 uv)
     surface.albedo = mix(surface.albedo, vec3(0.015), charred);
     surface.smoothness *= 1.0 - 0.8 * charred;
     float heat = Square(saturate((_Temperature - 80.0) / 300.0));
-    surface.emission += vec3(3.0, 0.45, 0.04) * heat * (0.25 * noise.g + 2.0 * vein + 0.3 * (1.0 - charred));
+    surface.emission += vec3(3.0, 0.45, 0.04) * heat * (0.03 + 1.2 * vein * noise.g + 0.1 * (1.0 - charred));
 
-    float frost = saturate(saturate(-_Temperature / 20.0) * 2.2 - 1.2 + noise.b * saturate(-_Temperature)) * 0.75;
-    surface.albedo = mix(surface.albedo, vec3(0.55, 0.76, 0.95) + 0.25 * noise.a, frost);
+    float frost = saturate(saturate(-_Temperature / 20.0) * 2.2 - 1.2 + noise.b * saturate(-_Temperature)) * (0.35 + 0.5 * noise.a);
+    surface.albedo = mix(surface.albedo, vec3(0.4, 0.68, 0.95) + 0.25 * noise.a, frost);
     surface.metallic *= 1.0 - frost;
     surface.smoothness = mix(surface.smoothness, 0.85, frost);
 
@@ -54,11 +54,11 @@ void Weather(inout Surface surface, vec3 position, vec3 normal, vec2 uv)
 #endif
 #ifdef SNOW
     vec4 drifts = texture(_Noise, position.xz * (0.2 * _OverlayNoiseScale * _GlobalOverlayNoiseScale));
-    float exposure = (surface.normal.y - 1.0) * 2.5 * _OverlayProjectionValue + (1.0 - surface.occlusion) * 0.3;
+    float exposure = (surface.normal.y - 1.0) * 1.5 * _OverlayProjectionValue + (1.0 - surface.occlusion) * 0.3;
     float depth = TVE_AtmoParams.z + _OverlayOffset - 1.0 + exposure +
                   (drifts.r + 0.5 * drifts.b - 0.75) * 2.0 * _OverlayNoiseBlend;
     float snow = saturate(depth * 5.0 + 0.5) * saturate(TVE_AtmoParams.z * 10.0) * _OverlayClamp;
-    surface.albedo = mix(surface.albedo, TVE_OverlayColor * (0.76 + 0.16 * drifts.b), snow);
+    surface.albedo = mix(surface.albedo, TVE_OverlayColor * (0.68 + 0.16 * drifts.b), snow);
     surface.normal = mix(surface.normal, normal, 0.7 * snow);
     surface.metallic *= 1.0 - snow;
     surface.smoothness = mix(surface.smoothness, TVE_OverlaySmoothness, snow);

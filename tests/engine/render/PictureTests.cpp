@@ -164,9 +164,10 @@ TEST_F(Picture, StatusAndWeatherChangeASurface)
     const auto average = [&] {
         const Image image = graphics.CaptureScreen();
         float sum = 0;
-        for (int x = 0; x < image.Width(); ++x)
-            sum += Brightness(image.GetPixel(x, image.Height() / 2));
-        return sum / image.Width();
+        for (int y = 0; y < image.Height(); ++y)
+            for (int x = 0; x < image.Width(); ++x)
+                sum += Brightness(image.GetPixel(x, y));
+        return sum / (image.Width() * image.Height());
     };
     const float plain = average();
     std::shared_ptr<Material>& material = test.Object("Floor").Get<MeshRenderer>().materials[0];

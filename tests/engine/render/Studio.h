@@ -21,6 +21,8 @@ struct Studio {
     Testing::TestHost host{{.display = DisplayMode::Offscreen, .size = Size}};
     RenderStage test;
     Graphics graphics;
+
+    Studio() { RenderSettings::Current() = {}; }
 };
 
 }  // namespace Corvane::Engine

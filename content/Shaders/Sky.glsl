@@ -61,7 +61,7 @@ void main()
 
     float nearSun = saturate(dot(ray, uToSun));
     vec3 sunColor = uSunLight * _SunGlow;
-    vec3 sky = SkyGradient(ray.y) + Stars(ray) * _Stars * saturate(ray.y * 5.0) +
+    vec3 sky = mix(SkyGradient(ray.y), uNadir, smoothstep(0.03, 0.3, -ray.y)) + Stars(ray) * _Stars * saturate(ray.y * 5.0) +
                sunColor * smoothstep(0.9992, 0.9996, nearSun) * 4.0 * saturate(ray.y * 30.0);
     vec3 halo = sunColor * (0.1 * pow(nearSun, 8.0) + 0.25 * pow(nearSun, 120.0));
     oColor = vec4(mix(sky, cloud, cover) + halo, 1);

@@ -4,11 +4,26 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Corvane::Engine {
 namespace {
 
 constexpr int MostVoices = 128;
+
+/// Where there is no card, the system's sound libraries fill the terminal with their search for one.
+ALCdevice* OpenQuietly()
+{
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
+}
 
 /// Makes a context of `device` the current one, or closes the device.
 bool Start(ALCdevice* device, const ALCint* attributes)
@@ -48,7 +63,7 @@ bool SampleBuffer::Fill(VorbisReader& reader, float seconds)
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenSoundCard()
 {
-    return std::unique_ptr<SoundDevice>(Start(alcOpenDevice(nullptr), nullptr) ? new SoundDevice : nullptr);
+    return std::unique_ptr<SoundDevice>(Start(OpenQuietly(), nullptr) ? new SoundDevice : nullptr);
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenMemory(int sampleRate)

@@ -4,11 +4,11 @@
 #include "app/Installation.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Random.h"
-#include "engine/dynamics/DynamicsSystem.h"
 #include "engine/entities/DefaultWorld.h"
 #include "engine/render/Graphics.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "framework/LaunchOptions.h"
+#include "physics/PhysicsTypes.h"
 
 namespace Corvane::Tumbra2 {
 namespace {
@@ -20,16 +20,11 @@ std::vector<std::filesystem::path> ContentFolders(std::vector<std::filesystem::p
     return folders;
 }
 
-void AddSystems(World& world)
-{
-    world.AddSystem<DynamicsSystem>(world.Entities());
-}
-
 }  // namespace
 
 /// The parts of the engine that join the stage's frame, in the order in which they join it.
 struct Game::Services {
-    DefaultWorld world{AddSystems};
+    DefaultWorld world{AddPhysicsSystems};
     WidgetSystem widgets;
     Graphics graphics;
     std::optional<AudioOutput> sound;

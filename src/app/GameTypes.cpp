@@ -5,6 +5,7 @@
 #include "engine/widgets/WidgetTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "gameplay/GameplayTypes.h"
+#include "physics/PhysicsTypes.h"
 #include "ui/framework/UIFrameworkTypes.h"
 #include "ui/store/StoreTypes.h"
 
@@ -17,6 +18,7 @@ BehaviourTypes GameTypes()
     AddAudioTypes(types);
     AddWidgetTypes(types);
     AddFrameworkTypes(types);
+    AddPhysicsTypes(types);
     AddGameplayTypes(types);
     AddUIFrameworkTypes(types);
     AddStoreTypes(types);

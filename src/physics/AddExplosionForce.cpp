@@ -6,7 +6,8 @@
 
 namespace Corvane::Tumbra2::AddExplosionForce {
 
-void AddExplosionForceToEntity(EntityManager& entities, Entity entity, Vector3 explosionPosition, Vector3 entityPosition, float force, float constVelocity, float maxDistance)
+void AddExplosionForceToEntity(EntityManager& entities, Entity entity, Vector3 explosionPosition,
+                               Vector3 entityPosition, float force, float constVelocity, float maxDistance)
 {
     if (!entities.Has<RigidbodyData>(entity))
         return;
@@ -22,9 +23,11 @@ void AddExplosionForceToEntity(EntityManager& entities, Entity entity, Vector3 e
     }
 }
 
-void AddExplosionToEntity(Entity entity, Vector3 explosionPosition, Vector3 entityPosition, float force, float constVelocity, float maxDistance)
+void AddExplosionToEntity(Entity entity, Vector3 explosionPosition, Vector3 entityPosition, float force,
+                          float constVelocity, float maxDistance)
 {
-    AddExplosionForceToEntity(DefaultWorld::Entities(), entity, explosionPosition, entityPosition, force, constVelocity, maxDistance);
+    AddExplosionForceToEntity(DefaultWorld::Entities(), entity, explosionPosition, entityPosition, force, constVelocity,
+                              maxDistance);
 }
 
 }  // namespace Corvane::Tumbra2::AddExplosionForce

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/NumberText.h"
 #include "engine/render/ParticleSystem.h"
+#include "framework/LifeEvents.h"
 #include "framework/utility/StepLerp.h"
 #include "physics/Services.h"
 
@@ -21,6 +22,7 @@ constexpr float RollingSwell = 25;  ///< Times that of wading.
 constexpr float RollingGain = 1.2f;
 constexpr float RipplesPerSecond = 2;
 constexpr float RipplesPerMetre = 45;
+constexpr Vector3 RippleLift{0, 0.02f, 0};  ///< Keeps them clear of the surface.
 
 BallStatus* CurrentBall()
 {
@@ -64,7 +66,7 @@ void EnvironmentInteractManager::Start()
 {
     waterEmitterEnabled = false;
     SetWaterRippleEmissionMultiplier();
-    Service<RunningLevel>::Get().LifeStartEvent().Add(this, [this](bool) { waterEmitterEnabled = false; }, "OnLifeStart");
+    Service<LifeEvents>::Get().onLifeStart.Add(this, [this](bool) { waterEmitterEnabled = false; }, "OnLifeStart");
 }
 
 void EnvironmentInteractManager::OnPlayerReceiveCollideDamage(BallType ballType, float damage)
@@ -106,15 +108,28 @@ void EnvironmentInteractManager::OnPhysicsUpdate()
 
 void EnvironmentInteractManager::OnObjectEnterWater(Vector3 position, Vector3 objectVelocity, float size)
 {
-    _onObjectEnterWaterBuffers.push_back({.pos = position, .scl = Vector3(Clamp(size, 0.3f, 3)), .volume = Clamp(std::abs(objectVelocity.y) * 0.08f, 0, 0.4f)});
+    _onObjectEnterWaterBuffers.push_back({.pos = position,
+                                          .scl = Vector3(Clamp(size, 0.3f, 3)),
+                                          .volume = Clamp(std::abs(objectVelocity.y) * 0.08f, 0, 0.4f)});
 }
 
-void EnvironmentInteractManager::OnPlayerStayWater(Vector3 playerVelocity)
+void EnvironmentInteractManager::OnPlayerEnterWater(Vector3 surfacePoint)
 {
+    waterEmitterEnabled = true;
+    waterRippleEmitter->Stop();  // Or it would draw a wake all the way from where it last was.
+    waterRippleEmitter->GetTransform().SetPosition(surfacePoint + RippleLift);
+    waterRippleEmitter->Play();
+}
+
+void EnvironmentInteractManager::OnPlayerStayWater(Vector3 surfacePoint, Vector3 playerVelocity)
+{
+    waterRippleEmitter->GetTransform().SetPosition(surfacePoint + RippleLift);
     _waterStayAudioVolume = Clamp01(_waterStayAudioVolume + LevelSpeed(playerVelocity) * addSpeedMultiplier);
 }
 
-void EnvironmentInteractManager::OnObjectCollide(PhysicsMaterialType materialType, PhysicsMaterialType otherMaterialType, Vector3 position, float hitImpulse)
+void EnvironmentInteractManager::OnObjectCollide(PhysicsMaterialType materialType,
+                                                 PhysicsMaterialType otherMaterialType, Vector3 position,
+                                                 float hitImpulse)
 {
     if (glm::distance(position, Service<CameraRig>::Get().TargetPosition()) < HeardWithin)
         _onObjectCollideBuffers.push_back({materialType, otherMaterialType, position, hitImpulse});
@@ -143,7 +158,9 @@ void EnvironmentInteractManager::SetPlayerRollAudioRecord(PhysicsMaterialType ot
         throw OutOfRangeError("otherMaterialType", otherMaterialType);
 }
 
-void EnvironmentInteractManager::SetRollAudioClip(std::shared_ptr<AudioClip> rollOnWood, std::shared_ptr<AudioClip> rollOnStone, std::shared_ptr<AudioClip> rollOnSteel)
+void EnvironmentInteractManager::SetRollAudioClip(std::shared_ptr<AudioClip> rollOnWood,
+                                                  std::shared_ptr<AudioClip> rollOnStone,
+                                                  std::shared_ptr<AudioClip> rollOnSteel)
 {
     AudioSourceWooden->clip = std::move(rollOnWood);
     AudioSourceStone->clip = std::move(rollOnStone);
@@ -192,7 +209,12 @@ void EnvironmentInteractManager::SpawnCollideSfx(const OnObjectCollideBuffer& hi
 
 void EnvironmentInteractManager::PlayAt(std::shared_ptr<AudioClip> clip, float volume, Vector3 position)
 {
-    Service<SoundEffects>::Get().PlaySFX({.clip = std::move(clip), .volume = volume, .pitch = _random.Range(0.8f, 1.2f), .is3DAudio = true, .maxDistance = HeardWithin, .pos = position});
+    Service<SoundEffects>::Get().PlaySFX({.clip = std::move(clip),
+                                          .volume = volume,
+                                          .pitch = _random.Range(0.8f, 1.2f),
+                                          .is3DAudio = true,
+                                          .maxDistance = HeardWithin,
+                                          .pos = position});
 }
 
 void EnvironmentInteractManager::UpdateWading()

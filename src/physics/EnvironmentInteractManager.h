@@ -41,8 +41,9 @@ public:
 
     // Water.
     void OnObjectEnterWater(Vector3 position, Vector3 objectVelocity, float size);
-    void OnPlayerEnterWater() { waterEmitterEnabled = true; }
-    void OnPlayerStayWater(Vector3 playerVelocity);
+    /// `surfacePoint` is where the surface lies above or below the ball.
+    void OnPlayerEnterWater(Vector3 surfacePoint);
+    void OnPlayerStayWater(Vector3 surfacePoint, Vector3 playerVelocity);
     void OnPlayerExitWater() { waterEmitterEnabled = false; }
 
     // Hitting and rolling.

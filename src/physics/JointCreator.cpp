@@ -25,21 +25,26 @@ std::optional<BodyJoint> LockedAxes(const JointData& data, const JointSource& so
 std::optional<BodyJoint> ToJoint(const JointData& data, const JointSource& source)
 {
     const JointFrame a{data.PositionLocal, data.AxisLocal, data.PerpendicularAxisLocal};
-    const JointFrame b{data.PositionInConnectedEntity, data.AxisInConnectedEntity, data.PerpendicularAxisInConnectedEntity};
+    const JointFrame b{data.PositionInConnectedEntity, data.AxisInConnectedEntity,
+                       data.PerpendicularAxisInConnectedEntity};
 
     switch (data.jointType) {
     case JointType::BallAndSocket: return BodyJoint::BallAndSocket(a.position, b.position);
     case JointType::Fixed:
-        return BodyJoint::Fixed(JointFrame::FromPose({a.position, data.OrientationLocalQuaternion}), JointFrame::FromPose({b.position, data.OrientationInConnectedEntityQuaternion}));
+        return BodyJoint::Fixed(JointFrame::FromPose({a.position, data.OrientationLocalQuaternion}),
+                                JointFrame::FromPose({b.position, data.OrientationInConnectedEntityQuaternion}));
     case JointType::Hinge:
         return BodyJoint::Hinge(JointFrame::AlongAxis(a.position, a.axis), JointFrame::AlongAxis(b.position, b.axis));
-    case JointType::LimitedDistance: return BodyJoint::LimitedDistance(a.position, b.position, data.MinDistance, data.MaxDistance);
-    case JointType::LimitedHinge: return BodyJoint::LimitedHinge(a, b, data.MinAngle * DegreesToRadians, data.MaxAngle * DegreesToRadians);
+    case JointType::LimitedDistance:
+        return BodyJoint::LimitedDistance(a.position, b.position, data.MinDistance, data.MaxDistance);
+    case JointType::LimitedHinge:
+        return BodyJoint::LimitedHinge(a, b, data.MinAngle * DegreesToRadians, data.MaxAngle * DegreesToRadians);
     case JointType::Prismatic: return BodyJoint::Prismatic(a, b, data.MinDistanceOnAxis, data.MaxDistanceOnAxis);
     case JointType::LimitDOF: return LockedAxes(data, source);
     case JointType::Custom: {
         const PhysicsManager& settings = *PhysicsManager::Instance();
-        return BodyJoint{a, b, ToLimits(data.constraints, settings.defaultSpringFrequency, settings.defaultSpringDamping)};
+        return BodyJoint{a, b,
+                         ToLimits(data.constraints, settings.defaultSpringFrequency, settings.defaultSpringDamping)};
     }
     }
     throw OutOfRangeError("jointType", data.jointType);
@@ -59,14 +64,17 @@ Entity CreateJoint(const JointData& data, const JointSource& source)
     return carrier;
 }
 
-std::vector<AxisLimit> ToLimits(const std::vector<JointConstraint>& constraints, float springFrequency, float dampingRatio)
+std::vector<AxisLimit> ToLimits(const std::vector<JointConstraint>& constraints, float springFrequency,
+                                float dampingRatio)
 {
     std::vector<AxisLimit> limits;
     for (const JointConstraint& constraint : constraints) {
         const bool isAngular = constraint.type == ConstraintType::Angular;
         const Vector2 range = Vector2(constraint.minMax) * (isAngular ? DegreesToRadians : 1);
-        limits.push_back({isAngular ? AxisLimit::Kind::Angular : AxisLimit::Kind::Linear, Axes(constraint.constrainedAxes), range.x, range.y,
-            constraint.enableSpring ? constraint.springFrequency : springFrequency, constraint.enableSpring ? constraint.springDamping : dampingRatio});
+        limits.push_back({isAngular ? AxisLimit::Kind::Angular : AxisLimit::Kind::Linear,
+                          Axes(constraint.constrainedAxes), range.x, range.y,
+                          constraint.enableSpring ? constraint.springFrequency : springFrequency,
+                          constraint.enableSpring ? constraint.springDamping : dampingRatio});
     }
     return limits;
 }

@@ -16,13 +16,16 @@ PhysicsAudioData AudioData(const PhysicsObjectData& data, std::optional<PhysicsM
 
 BodyMass MassOf(const PhysicsObjectData& data, const CollisionShape& shape)
 {
-    BodyMass mass = data.physicsBodyType == PhysicsBodyType::Rigid ? BodyMass::Dynamic(shape.Mass(), data.rigidBodyParameters.mass) : BodyMass::Kinematic();
+    BodyMass mass = data.physicsBodyType == PhysicsBodyType::Rigid
+                        ? BodyMass::Dynamic(shape.Mass(), data.rigidBodyParameters.mass)
+                        : BodyMass::Kinematic();
     if (data.overrideMassDistribution)
         mass.centerOfMass = data.centerOfMass;
     return mass;
 }
 
-void AddRigidComponents(EntityManager& entities, Entity body, const RigidBodyParameters& rigid, const CollisionShape& shape, const BodySource& source)
+void AddRigidComponents(EntityManager& entities, Entity body, const RigidBodyParameters& rigid,
+                        const CollisionShape& shape, const BodySource& source)
 {
     if (rigid.velocityThreshold > 0)
         entities.Set(body, ForceThresholdTag{rigid.velocityThreshold});
@@ -30,7 +33,8 @@ void AddRigidComponents(EntityManager& entities, Entity body, const RigidBodyPar
     entities.Set(body, GravityFactor{rigid.gravityFactor});
     entities.Set<ContactEvents>(body);  // For its sounds, whether or not its item asks.
     entities.Set<LastVelocityData>(body);
-    entities.Set(body, RigidbodyData{source.id, rigid.density, source.voxels, shape.LocalBounds().Size(), rigid.buoyancyVoxelSize});
+    entities.Set(body, RigidbodyData{source.id, rigid.density, source.voxels, shape.LocalBounds().Size(),
+                                     rigid.buoyancyVoxelSize});
 }
 
 }  // namespace
@@ -44,7 +48,8 @@ Entity CreateEntity(EntityManager& entities, const PhysicsObjectData& data, cons
     return {};
 }
 
-Entity CreateBody(EntityManager& entities, const BodyCollider& collider, const PhysicsObjectData& data, const BodySource& source)
+Entity CreateBody(EntityManager& entities, const BodyCollider& collider, const PhysicsObjectData& data,
+                  const BodySource& source)
 {
     using enum PhysicsBodyType;
     const PhysicsBodyType type = data.physicsBodyType;
@@ -53,9 +58,11 @@ Entity CreateBody(EntityManager& entities, const BodyCollider& collider, const P
     const CollisionShape& shape = Require(collider.shape);
 
     const Entity body = entities.Create(LocalTransform{source.pose.position, source.pose.rotation}, collider,
-        PhysicsObjectTag{source.id, type, data.physicsMaterialType}, AudioData(data, source.collider.roadMaterial));
+                                        PhysicsObjectTag{source.id, type, data.physicsMaterialType},
+                                        AudioData(data, source.collider.roadMaterial));
     if (data.collisionEnterEvent || data.collisionStayEvent || data.collisionExitEvent) {
-        entities.Set(body, PhysicsCollisionData{data.collisionEnterEvent, data.collisionStayEvent, data.collisionExitEvent});
+        entities.Set(body,
+                     PhysicsCollisionData{data.collisionEnterEvent, data.collisionStayEvent, data.collisionExitEvent});
         entities.Set<ContactEvents>(body);
     }
     if (type != Static) {
@@ -67,7 +74,8 @@ Entity CreateBody(EntityManager& entities, const BodyCollider& collider, const P
     return body;
 }
 
-void ChangeCollider(EntityManager& entities, Entity entity, const PhysicsObjectData& data, Vector3 scale, const ColliderSource& source)
+void ChangeCollider(EntityManager& entities, Entity entity, const PhysicsObjectData& data, Vector3 scale,
+                    const ColliderSource& source)
 {
     if (!entities.Exists(entity))
         return;

@@ -24,7 +24,9 @@ std::string Text(Vector3 vector)
 
 BodyCollider WithSurface(SharedShape shape, const PhysicsObjectData& data, const ColliderSource& source)
 {
-    return {std::move(shape), source.customFilter ? ToCollisionFilter(*source.customFilter) : GetCollisionFilter(data.collisionLayer), GetPhysicsMaterial(data, source.roadMaterial)};
+    return {std::move(shape),
+            source.customFilter ? ToCollisionFilter(*source.customFilter) : GetCollisionFilter(data.collisionLayer),
+            GetPhysicsMaterial(data, source.roadMaterial)};
 }
 
 SurfaceMaterial ToMaterial(PhysicsBodyType bodyType, const PhysicsMaterialParameters& parameters)
@@ -60,7 +62,8 @@ BodyCollider CreateBoxCollider(const PhysicsObjectData& data, Vector3 scale, con
     BoxGeometry box = ParameterToGeometry(data.boxColliderParameters, scale);
     if (box.bevelRadius < 0 || box.bevelRadius > 0.5f * std::min({box.size.x, box.size.y, box.size.z})) {
         const std::string bevel = NumberText::General(box.bevelRadius);
-        Log::Error("{} : Ori Bevel: {} Size: {} LossyScale: {}", source.name, bevel, Text(data.boxColliderParameters.size), Text(scale));
+        Log::Error("{} : Ori Bevel: {} Size: {} LossyScale: {}", source.name, bevel,
+                   Text(data.boxColliderParameters.size), Text(scale));
         Log::Error("Bevel: {} Size: {}", bevel, Text(box.size));
         box.bevelRadius = 0;
     }
@@ -88,8 +91,10 @@ BodyCollider CreateMeshCollider(const PhysicsObjectData& data, Vector3 scale, co
 
 BodyCollider CreateTerrainCollider(const TerrainData& terrain, CollisionLayer collisionLayer)
 {
-    return {CollisionShape::HeightField(terrain.heights, terrain.resolution, terrain.resolution, terrain.heightmapScale),
-            GetCollisionFilter(collisionLayer), GetNotCustomPhysicsMaterial(PhysicsBodyType::Static, PhysicsMaterialType::Stone)};
+    return {
+        CollisionShape::HeightField(terrain.heights, terrain.resolution, terrain.resolution, terrain.heightmapScale),
+        GetCollisionFilter(collisionLayer),
+        GetNotCustomPhysicsMaterial(PhysicsBodyType::Static, PhysicsMaterialType::Stone)};
 }
 
 BoxGeometry ParameterToGeometry(const BoxColliderParameters& box, Vector3 lossyScale)
@@ -130,7 +135,8 @@ SurfaceMaterial GetPhysicsMaterial(const PhysicsObjectData& data, std::optional<
     if (data.autoGetPhysicsMaterial && roadMaterial)
         return GetNotCustomPhysicsMaterial(data.physicsBodyType, *roadMaterial);
     if (data.customPhysicsMaterial)
-        return ToMaterial(data.physicsBodyType, {data.customFrictionMode, data.customFriction, data.customRestitutionMode, data.customRestitution});
+        return ToMaterial(data.physicsBodyType, {data.customFrictionMode, data.customFriction,
+                                                 data.customRestitutionMode, data.customRestitution});
     return GetNotCustomPhysicsMaterial(data.physicsBodyType, data.physicsMaterialType);
 }
 

@@ -50,10 +50,12 @@ void PhysicsManager::Describe(Contract<PhysicsManager>& contract)
 
 void PhysicsManager::Start()
 {
-    const Spring spring = CalculateSpringFrequencyAndDamping(springTau, springDamping, Time::FixedDeltaTime, SpringIterations);
+    const Spring spring =
+        CalculateSpringFrequencyAndDamping(springTau, springDamping, Time::FixedDeltaTime, SpringIterations);
     defaultSpringFrequency = spring.frequency;
     defaultSpringDamping = spring.dampingRatio;
-    Log::Info("Spring: Frequency[{}] Damping[{}]", NumberText::General(spring.frequency), NumberText::General(spring.dampingRatio));
+    Log::Info("Spring: Frequency[{}] Damping[{}]", NumberText::General(spring.frequency),
+              NumberText::General(spring.dampingRatio));
 }
 
 StepSettings PhysicsManager::GetPhysicsStep(bool enableSimulation) const

@@ -15,7 +15,8 @@ CollisionFilter QueryFilter()
 
 Ray MouseRay()
 {
-    return Service<CameraRig>::Get().ViewCamera().ScreenToRay(Host::Current().input.MousePosition().value_or(Vector2(0)));
+    return Service<CameraRig>::Get().ViewCamera().ScreenToRay(
+        Host::Current().input.MousePosition().value_or(Vector2(0)));
 }
 
 }  // namespace

@@ -14,13 +14,13 @@ namespace Corvane::Tumbra2 {
 
 void AddPhysicsTypes(BehaviourTypes& types)
 {
-types.Add<CollisionEventManager>();
-types.Add<EntityTracker>();
-types.Add<EnvironmentInteractManager>();
-types.Add<MeltSnowElement>();
-types.Add<PhysicsManager>();
-types.Add<PhysicsMaterialLoader>();
-types.Add<TriggerManager>();
+    types.Add<CollisionEventManager>();
+    types.Add<EntityTracker>();
+    types.Add<EnvironmentInteractManager>();
+    types.Add<MeltSnowElement>();
+    types.Add<PhysicsManager>();
+    types.Add<PhysicsMaterialLoader>();
+    types.Add<TriggerManager>();
 }
 
 void AddPhysicsSystems(World& world)
@@ -28,21 +28,21 @@ void AddPhysicsSystems(World& world)
     world.AddSystem<PlayerMovementSystem>();
     world.AddSystem<BeforePhysicsUpdateSystem>();
     world.AddSystem<DynamicsSystem>(world.Entities());
-world.AddSystem<CollisionDamageSystem>();
-world.AddSystem<RoadCollisionAudioSystem>();
-world.AddSystem<LastVelocitySystem>();
-world.AddSystem<CollisionSystem>();
-world.AddSystem<WaterBuoyancySystem>();
-world.AddSystem<ForceFieldSystem>();
-world.AddSystem<RotationSpringJointSystem>();
-world.AddSystem<SimpleMovingRoadSystem>();
-world.AddSystem<TriggerSystem>();
-world.AddSystem<WaterSurfaceSystem>();
-world.AddSystem<ForceThresholdSystem>();
-world.AddSystem<SyncEntityTransformSystem>();
-world.AddSystem<AfterPhysicsUpdateSystem>();
-world.AddSystem<TimerTickSystem>();
-world.AddSystem<DestroySystem>();
+    world.AddSystem<CollisionDamageSystem>();
+    world.AddSystem<RoadCollisionAudioSystem>();
+    world.AddSystem<LastVelocitySystem>();
+    world.AddSystem<CollisionSystem>();
+    world.AddSystem<WaterBuoyancySystem>();
+    world.AddSystem<ForceFieldSystem>();
+    world.AddSystem<RotationSpringJointSystem>();
+    world.AddSystem<SimpleMovingRoadSystem>();
+    world.AddSystem<TriggerSystem>();
+    world.AddSystem<WaterSurfaceSystem>();
+    world.AddSystem<ForceThresholdSystem>();
+    world.AddSystem<SyncEntityTransformSystem>();
+    world.AddSystem<AfterPhysicsUpdateSystem>();
+    world.AddSystem<TimerTickSystem>();
+    world.AddSystem<DestroySystem>();
 }
 
 }  // namespace Corvane::Tumbra2

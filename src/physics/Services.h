@@ -2,7 +2,6 @@
 
 // What physics needs from the folders above it. Their managers provide these: see engine/core/Service.h.
 
-#include "engine/core/CallbackList.h"
 #include "engine/core/Service.h"
 #include "physics/events/Events.h"
 
@@ -19,8 +18,6 @@ public:
     virtual ~RunningLevel() = default;
     /// The player has control.
     virtual bool IsSteerable() const = 0;
-    /// Its argument is true for a restart, false after a death.
-    virtual CallbackList<bool>& LifeStartEvent() = 0;
     virtual void OnPhysicsUpdate() = 0;
 };
 

@@ -4,78 +4,80 @@ namespace Corvane::Tumbra2 {
 
 bool SphereColliderParameters::operator==(const SphereColliderParameters& other) const
 {
-return RecordsEqual(*this, other) && extensionData == other.extensionData;
+    return RecordsEqual(*this, other) && extensionData == other.extensionData;
 }
 
 void SphereColliderParameters::Describe(Contract<SphereColliderParameters>& contract)
 {
-contract.Name("SphereColliderParams")
-.Extension(&SphereColliderParameters::extensionData)
-.Member("center", &SphereColliderParameters::center, Key{"Center"})
-.Member("radius", &SphereColliderParameters::radius, Key{"Radius"});
+    contract.Name("SphereColliderParams")
+        .Extension(&SphereColliderParameters::extensionData)
+        .Member("center", &SphereColliderParameters::center, Key{"Center"})
+        .Member("radius", &SphereColliderParameters::radius, Key{"Radius"});
 }
 
 bool BoxColliderParameters::operator==(const BoxColliderParameters& other) const
 {
-return RecordsEqual(*this, other) && extensionData == other.extensionData;
+    return RecordsEqual(*this, other) && extensionData == other.extensionData;
 }
 
 void BoxColliderParameters::Describe(Contract<BoxColliderParameters>& contract)
 {
-contract.Name("BoxColliderParams")
-.Extension(&BoxColliderParameters::extensionData)
-.Member("center", &BoxColliderParameters::center, Key{"Center"})
-.Member("size", &BoxColliderParameters::size, Key{"Size"})
-.Member("bevelRadius", &BoxColliderParameters::bevelRadius, Key{"BevelRadius"});
+    contract.Name("BoxColliderParams")
+        .Extension(&BoxColliderParameters::extensionData)
+        .Member("center", &BoxColliderParameters::center, Key{"Center"})
+        .Member("size", &BoxColliderParameters::size, Key{"Size"})
+        .Member("bevelRadius", &BoxColliderParameters::bevelRadius, Key{"BevelRadius"});
 }
 
 void MeshColliderParameters::PreferAuthoredMesh()
 {
-if (!mesh)
-return;
-forceSetMesh = true;
-autoGetMesh = false;
+    if (!mesh)
+        return;
+    forceSetMesh = true;
+    autoGetMesh = false;
 }
 
 void MeshColliderParameters::Describe(Contract<MeshColliderParameters>& contract)
 {
-contract.Name("MeshColliderParams")
-.Extension(&MeshColliderParameters::extensionData)
-.Member("meshPath", &MeshColliderParameters::meshPath, Key{"Mesh"})
-.Member("forceSetMesh", &MeshColliderParameters::forceSetMesh)
-.Member("mesh", &MeshColliderParameters::mesh)
-.Member("autoGetMesh", &MeshColliderParameters::autoGetMesh, Key{"AutoGetMesh"})
-.Member("convex", &MeshColliderParameters::convex, Key{"Convex"})
-.AfterRead(&MeshColliderParameters::PreferAuthoredMesh);
+    contract.Name("MeshColliderParams")
+        .Extension(&MeshColliderParameters::extensionData)
+        .Member("meshPath", &MeshColliderParameters::meshPath, Key{"Mesh"})
+        .Member("forceSetMesh", &MeshColliderParameters::forceSetMesh)
+        .Member("mesh", &MeshColliderParameters::mesh)
+        .Member("autoGetMesh", &MeshColliderParameters::autoGetMesh, Key{"AutoGetMesh"})
+        .Member("convex", &MeshColliderParameters::convex, Key{"Convex"})
+        .AfterRead(&MeshColliderParameters::PreferAuthoredMesh);
 }
 
 void RigidBodyParameters::Describe(Contract<RigidBodyParameters>& contract)
 {
-contract.Name("RigidBodyParams")
-.Extension(&RigidBodyParameters::extensionData)
-.Member("mass", &RigidBodyParameters::mass, Key{"Mass"})
-.Member("linearDrag", &RigidBodyParameters::linearDrag, Key{"LinearDrag"})
-.Member("angularDrag", &RigidBodyParameters::angularDrag, Key{"AngularDrag"})
-.Member("gravityFactor", &RigidBodyParameters::gravityFactor, Key{"GravityFactor"})
-.Member("density", &RigidBodyParameters::density, Key{"Density"})
-.Member("buoyancyVoxelSize", &RigidBodyParameters::buoyancyVoxelSize, Key{"BuoyancyVoxelSize"})
-.Member("velocityThreshold", &RigidBodyParameters::velocityThreshold);
+    contract.Name("RigidBodyParams")
+        .Extension(&RigidBodyParameters::extensionData)
+        .Member("mass", &RigidBodyParameters::mass, Key{"Mass"})
+        .Member("linearDrag", &RigidBodyParameters::linearDrag, Key{"LinearDrag"})
+        .Member("angularDrag", &RigidBodyParameters::angularDrag, Key{"AngularDrag"})
+        .Member("gravityFactor", &RigidBodyParameters::gravityFactor, Key{"GravityFactor"})
+        .Member("density", &RigidBodyParameters::density, Key{"Density"})
+        .Member("buoyancyVoxelSize", &RigidBodyParameters::buoyancyVoxelSize, Key{"BuoyancyVoxelSize"})
+        .Member("velocityThreshold", &RigidBodyParameters::velocityThreshold);
 }
 
 void InteractiveParameters::Describe(Contract<InteractiveParameters>& contract)
 {
-contract.Name("InteractiveParams")
-.Extension(&InteractiveParameters::extensionData)
-.Member("moveForce", &InteractiveParameters::moveForce, Key{"MoveForce"})
-.Member("torqueForce", &InteractiveParameters::torqueForce, Key{"TorqueForce"})
-.Member("defence", &InteractiveParameters::defence, Key{"Defence"})
-.Member("wetMassMultiplier", &InteractiveParameters::wetMassMultiplier, Key{"WetMassMultiplier"})
-.Member("flammability", &InteractiveParameters::flammability, Key{"Flammability"})
-.Member("wetDamage", &InteractiveParameters::wetDamage, Key{"WetDamage"})
-.Member("tempScaleMultiplier", &InteractiveParameters::tempScaleMultiplier, Key{"TempScaleMultiplier"})
-.Member("lowPowerForceMultiplier", &InteractiveParameters::lowPowerForceMultiplier, Key{"LowPowerForceMultiplier"})
-.Member("absorbElectricMultiplier", &InteractiveParameters::absorbElectricMultiplier, Key{"AbsorbElectricMultiplier"})
-.Member("invincible", &InteractiveParameters::invincible, Key{"Invincible"});
+    contract.Name("InteractiveParams")
+        .Extension(&InteractiveParameters::extensionData)
+        .Member("moveForce", &InteractiveParameters::moveForce, Key{"MoveForce"})
+        .Member("torqueForce", &InteractiveParameters::torqueForce, Key{"TorqueForce"})
+        .Member("defence", &InteractiveParameters::defence, Key{"Defence"})
+        .Member("wetMassMultiplier", &InteractiveParameters::wetMassMultiplier, Key{"WetMassMultiplier"})
+        .Member("flammability", &InteractiveParameters::flammability, Key{"Flammability"})
+        .Member("wetDamage", &InteractiveParameters::wetDamage, Key{"WetDamage"})
+        .Member("tempScaleMultiplier", &InteractiveParameters::tempScaleMultiplier, Key{"TempScaleMultiplier"})
+        .Member("lowPowerForceMultiplier", &InteractiveParameters::lowPowerForceMultiplier,
+                Key{"LowPowerForceMultiplier"})
+        .Member("absorbElectricMultiplier", &InteractiveParameters::absorbElectricMultiplier,
+                Key{"AbsorbElectricMultiplier"})
+        .Member("invincible", &InteractiveParameters::invincible, Key{"Invincible"});
 }
 
 }  // namespace Corvane::Tumbra2

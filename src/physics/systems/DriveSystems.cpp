@@ -10,7 +10,7 @@ namespace Corvane::Tumbra2 {
 namespace {
 
 constexpr float StepsPerSecond = 1 / Time::FixedDeltaTime;
-constexpr float AimPerElastic = 0.05f;  ///< The share of the way to its angle at which a spring of 1 aims.
+constexpr float AimPerElastic = 0.05f;   ///< The share of the way to its angle at which a spring of 1 aims.
 constexpr float SpringResponse = 0.01f;  ///< The share of the spin that it wants that a spring gains in a step.
 
 Vector3 SpinToward(float angle, const RotationSpringJointData& spring, const BodyMass& mass, const Pose& pose)
@@ -41,9 +41,11 @@ void RotationSpringJointSystem::Update(EntityManager& entities)
 {
     if (!entities.FindSingle<StepSettings>()->isSimulating)
         return;
-    entities.Each<const RotationSpringJointData, const BodyMass, const LocalTransform, BodyVelocity>([](Entity, const RotationSpringJointData& spring, const BodyMass& mass, const LocalTransform& body, BodyVelocity& velocity) {
-        velocity.angular = Lerp(velocity.angular, WantedSpin(spring, mass, body.ToPose()), SpringResponse);
-    });
+    entities.Each<const RotationSpringJointData, const BodyMass, const LocalTransform, BodyVelocity>(
+        [](Entity, const RotationSpringJointData& spring, const BodyMass& mass, const LocalTransform& body,
+           BodyVelocity& velocity) {
+            velocity.angular = Lerp(velocity.angular, WantedSpin(spring, mass, body.ToPose()), SpringResponse);
+        });
 }
 
 SimpleMovingRoadSystem::SimpleMovingRoadSystem()
@@ -54,11 +56,14 @@ SimpleMovingRoadSystem::SimpleMovingRoadSystem()
 
 void SimpleMovingRoadSystem::Update(EntityManager& entities)
 {
-    entities.Each<SimpleMovingRoadTag, const BodyMass, const LocalTransform, BodyVelocity>([](Entity, SimpleMovingRoadTag& road, const BodyMass& mass, const LocalTransform& body, BodyVelocity& velocity) {
-        road.movingTimeOffset += road.movingSpeed * Time::FixedDeltaTime;
-        const Vector3 target = road.initTranslation + Axis::Up * (road.movingLength * std::sin(road.movingTimeOffset));
-        velocity = VelocityToTarget(mass, body.ToPose(), {target, body.rotation}, StepsPerSecond);
-    });
+    entities.Each<SimpleMovingRoadTag, const BodyMass, const LocalTransform, BodyVelocity>(
+        [](Entity, SimpleMovingRoadTag& road, const BodyMass& mass, const LocalTransform& body,
+           BodyVelocity& velocity) {
+            road.movingTimeOffset += road.movingSpeed * Time::FixedDeltaTime;
+            const Vector3 target =
+                road.initTranslation + Axis::Up * (road.movingLength * std::sin(road.movingTimeOffset));
+            velocity = VelocityToTarget(mass, body.ToPose(), {target, body.rotation}, StepsPerSecond);
+        });
 }
 
 }  // namespace Corvane::Tumbra2

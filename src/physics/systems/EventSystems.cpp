@@ -22,12 +22,15 @@ std::optional<EventType> WantedEvent(TouchState state, bool enter, bool stay, bo
 
 void CheckCollide(const BodyContact& contact, const PhysicsCollisionData& wanted, int selfId, int otherId)
 {
-    if (const auto type = WantedEvent<CollisionEvent::CollisionEventType>(contact.state, wanted.enableEnterEvent, wanted.enableStayEvent, wanted.enableExitEvent))
-        CollisionEventManager::Instance()->OnCollisionEventRaise({*type, selfId, otherId, contact.impulse, contact.point, contact.normal});
+    if (const auto type = WantedEvent<CollisionEvent::CollisionEventType>(
+            contact.state, wanted.enableEnterEvent, wanted.enableStayEvent, wanted.enableExitEvent))
+        CollisionEventManager::Instance()->OnCollisionEventRaise(
+            {*type, selfId, otherId, contact.impulse, contact.point, contact.normal});
 }
 
 /// Where both bodies ask for events, both buffers raise them for both: each item hears of the contact twice.
-void RaiseContact(const EntityManager& entities, Entity body, const PhysicsCollisionData& wanted, const BodyContact& contact)
+void RaiseContact(const EntityManager& entities, Entity body, const PhysicsCollisionData& wanted,
+                  const BodyContact& contact)
 {
     const int bodyId = entities.Get<PhysicsObjectTag>(body).ID;
     const int partnerId = entities.Get<PhysicsObjectTag>(contact.other).ID;
@@ -47,15 +50,16 @@ CollisionSystem::CollisionSystem()
 
 void CollisionSystem::Update(EntityManager& entities)
 {
-    entities.Each<const PhysicsCollisionData, const ContactEvents>([&](Entity body, const PhysicsCollisionData& wanted, const ContactEvents& contacts) {
-        for (const BodyContact& contact : contacts.entries) {
-            try {
-                RaiseContact(entities, body, wanted, contact);
-            } catch (const std::exception& error) {
-                Log::Info("{}", ErrorText(error));
+    entities.Each<const PhysicsCollisionData, const ContactEvents>(
+        [&](Entity body, const PhysicsCollisionData& wanted, const ContactEvents& contacts) {
+            for (const BodyContact& contact : contacts.entries) {
+                try {
+                    RaiseContact(entities, body, wanted, contact);
+                } catch (const std::exception& error) {
+                    Log::Info("{}", ErrorText(error));
+                }
             }
-        }
-    });
+        });
 }
 
 TriggerSystem::TriggerSystem()
@@ -66,13 +70,15 @@ TriggerSystem::TriggerSystem()
 
 void TriggerSystem::Update(EntityManager& entities)
 {
-    entities.Each<const TriggerTag, const TriggerEvents>([&](Entity, const TriggerTag& trigger, const TriggerEvents& overlaps) {
-        for (const TriggerOverlap& overlap : overlaps.entries) {
-            const auto type = WantedEvent<TriggerEvent::TriggerEventType>(overlap.state, trigger.EnableEnterEvent, trigger.EnableStayEvent, trigger.EnableExitEvent);
-            if (const auto* rigid = entities.Find<RigidbodyData>(overlap.other); rigid && type)
-                TriggerManager::Instance()->OnTriggered({trigger.TriggerId, rigid->id, *type});
-        }
-    });
+    entities.Each<const TriggerTag, const TriggerEvents>(
+        [&](Entity, const TriggerTag& trigger, const TriggerEvents& overlaps) {
+            for (const TriggerOverlap& overlap : overlaps.entries) {
+                const auto type = WantedEvent<TriggerEvent::TriggerEventType>(
+                    overlap.state, trigger.EnableEnterEvent, trigger.EnableStayEvent, trigger.EnableExitEvent);
+                if (const auto* rigid = entities.Find<RigidbodyData>(overlap.other); rigid && type)
+                    TriggerManager::Instance()->OnTriggered({trigger.TriggerId, rigid->id, *type});
+            }
+        });
 }
 
 }  // namespace Corvane::Tumbra2

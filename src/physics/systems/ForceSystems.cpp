@@ -26,19 +26,20 @@ ForceFieldSystem::ForceFieldSystem()
 
 void ForceFieldSystem::Update(EntityManager& entities)
 {
-    entities.Each<const ForceFieldData, const LocalTransform, const TriggerEvents>([&](Entity volume, const ForceFieldData& field, const LocalTransform& place, const TriggerEvents& overlaps) {
-        for (const auto& [body, state] : overlaps.entries) {
-            if (state != TouchState::Stay || !entities.Has<RigidbodyData>(body))
-                continue;
-            Vector3 push = place.rotation * field.localDirection * entities.Get<BodyMass>(body).inverseMass;
-            if (const auto* fan = entities.Find<FanForceFieldData>(volume)) {
-                push *= FanShare(*fan, glm::distance(place.position, entities.Get<LocalTransform>(body).position));
-                if (entities.Has<PlayerTag>(body))
-                    EnvironmentInteractManager::Instance()->OnPlayerIsBlown();
+    entities.Each<const ForceFieldData, const LocalTransform, const TriggerEvents>(
+        [&](Entity volume, const ForceFieldData& field, const LocalTransform& place, const TriggerEvents& overlaps) {
+            for (const auto& [body, state] : overlaps.entries) {
+                if (state != TouchState::Stay || !entities.Has<RigidbodyData>(body))
+                    continue;
+                Vector3 push = place.rotation * field.localDirection * entities.Get<BodyMass>(body).inverseMass;
+                if (const auto* fan = entities.Find<FanForceFieldData>(volume)) {
+                    push *= FanShare(*fan, glm::distance(place.position, entities.Get<LocalTransform>(body).position));
+                    if (entities.Has<PlayerTag>(body))
+                        EnvironmentInteractManager::Instance()->OnPlayerIsBlown();
+                }
+                entities.Edit<BodyVelocity>(body).linear += push;
             }
-            entities.Edit<BodyVelocity>(body).linear += push;
-        }
-    });
+        });
 }
 
 ForceThresholdSystem::ForceThresholdSystem()

@@ -34,18 +34,25 @@ void ReportHit(const EntityManager& entities, Entity body, const BodyContact& co
         EnvironmentInteractManager::Instance()->OnObjectCollide(own.audioType, other.audioType, contact.point, volume);
 }
 
-void ReportRolling(const EntityManager& entities, Entity ball, Entity ground, const BodyContact& contact, OnPlayerRollCollideBuffer& roll)
+void ReportRolling(const EntityManager& entities, Entity ball, Entity ground, const BodyContact& contact,
+                   OnPlayerRollCollideBuffer& roll)
 {
     const auto& sound = entities.Get<PhysicsAudioData>(ground);
     if (sound.disableRollAudio)
         return;
-    EnvironmentInteractManager::Instance()->OnPlayerRollAudio(sound.audioType, entities.Get<LastVelocityData>(ball).Linear);
+    EnvironmentInteractManager::Instance()->OnPlayerRollAudio(sound.audioType,
+                                                              entities.Get<LastVelocityData>(ball).Linear);
 
     const auto& road = entities.Get<PhysicsObjectTag>(ground);
     if (road.physicsBodyType != PhysicsBodyType::Static || ++roll.rollCount > 2)
         return;
     CollisionEvent& record = roll.rollCount == 1 ? roll.collisionPos1 : roll.collisionPos2;
-    record = {CollisionEvent::CollisionEventType::Stay, road.ID, entities.Get<PhysicsObjectTag>(ball).ID, contact.impulse, contact.point, contact.normal};
+    record = {CollisionEvent::CollisionEventType::Stay,
+              road.ID,
+              entities.Get<PhysicsObjectTag>(ball).ID,
+              contact.impulse,
+              contact.point,
+              contact.normal};
 }
 
 void ReportSounds(const EntityManager& entities, Entity body, const ContactEvents& contacts)
@@ -79,14 +86,16 @@ CollisionDamageSystem::CollisionDamageSystem()
 
 void CollisionDamageSystem::Update(EntityManager& entities)
 {
-    entities.Each<const PlayerTag, const ContactEvents>([&](Entity ball, const PlayerTag& player, const ContactEvents& contacts) {
-        for (const BodyContact& contact : contacts.entries) {
-            if (contact.state != TouchState::Enter || entities.Get<PhysicsAudioData>(contact.other).disableCollisionDamage)
-                continue;
-            if (const float damage = Strength(entities, ball, contact); damage >= WeakestHarmfulHit)
-                EnvironmentInteractManager::Instance()->OnPlayerReceiveCollideDamage(player.ballType, damage);
-        }
-    });
+    entities.Each<const PlayerTag, const ContactEvents>(
+        [&](Entity ball, const PlayerTag& player, const ContactEvents& contacts) {
+            for (const BodyContact& contact : contacts.entries) {
+                if (contact.state != TouchState::Enter ||
+                    entities.Get<PhysicsAudioData>(contact.other).disableCollisionDamage)
+                    continue;
+                if (const float damage = Strength(entities, ball, contact); damage >= WeakestHarmfulHit)
+                    EnvironmentInteractManager::Instance()->OnPlayerReceiveCollideDamage(player.ballType, damage);
+            }
+        });
 }
 
 RoadCollisionAudioSystem::RoadCollisionAudioSystem()
@@ -98,7 +107,10 @@ RoadCollisionAudioSystem::RoadCollisionAudioSystem()
 
 void RoadCollisionAudioSystem::Update(EntityManager& entities)
 {
-    entities.Each<const LastVelocityData, const ContactEvents>([&](Entity body, const LastVelocityData&, const ContactEvents& contacts) { ReportSounds(entities, body, contacts); });
+    entities.Each<const LastVelocityData, const ContactEvents>(
+        [&](Entity body, const LastVelocityData&, const ContactEvents& contacts) {
+            ReportSounds(entities, body, contacts);
+        });
 }
 
 LastVelocitySystem::LastVelocitySystem()
@@ -109,7 +121,8 @@ LastVelocitySystem::LastVelocitySystem()
 
 void LastVelocitySystem::Update(EntityManager& entities)
 {
-    entities.Each<LastVelocityData, const BodyVelocity>([](Entity, LastVelocityData& last, const BodyVelocity& velocity) { last.Linear = velocity.linear; });
+    entities.Each<LastVelocityData, const BodyVelocity>(
+        [](Entity, LastVelocityData& last, const BodyVelocity& velocity) { last.Linear = velocity.linear; });
 }
 
 }  // namespace Corvane::Tumbra2

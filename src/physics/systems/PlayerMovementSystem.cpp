@@ -30,13 +30,15 @@ void PlayerMovementSystem::Update(EntityManager& entities)
         return;
 
     const Vector3 direction = Service<CameraRig>::Get().GetMoveDirection();
-    entities.Each<const PlayerTag, const InteractivePowerData, const LocalTransform, BodyVelocity>([&](Entity, const PlayerTag& player, const InteractivePowerData& drive, const LocalTransform& body, BodyVelocity& velocity) {
-        if (!player.activated)
-            return;
-        ApplySpeed(velocity, drive, body.rotation, direction);
-        if (drive.multiplier != 0)
-            EnvironmentInteractManager::Instance()->OnPlayerUsePower(glm::length(Normalized(direction)));
-    });
+    entities.Each<const PlayerTag, const InteractivePowerData, const LocalTransform, BodyVelocity>(
+        [&](Entity, const PlayerTag& player, const InteractivePowerData& drive, const LocalTransform& body,
+            BodyVelocity& velocity) {
+            if (!player.activated)
+                return;
+            ApplySpeed(velocity, drive, body.rotation, direction);
+            if (drive.multiplier != 0)
+                EnvironmentInteractManager::Instance()->OnPlayerUsePower(glm::length(Normalized(direction)));
+        });
 }
 
 }  // namespace Corvane::Tumbra2

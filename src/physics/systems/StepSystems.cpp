@@ -30,10 +30,11 @@ SyncEntityTransformSystem::SyncEntityTransformSystem()
 
 void SyncEntityTransformSystem::Update(EntityManager& entities)
 {
-    entities.Each<const SyncEntityTransformTag, const LocalTransform>([](Entity, const SyncEntityTransformTag& follower, const LocalTransform& body) {
-        if (follower.object)
-            follower.object->transform.SetPose(body.ToPose());
-    });
+    entities.Each<const SyncEntityTransformTag, const LocalTransform>(
+        [](Entity, const SyncEntityTransformTag& follower, const LocalTransform& body) {
+            if (follower.object)
+                follower.object->transform.SetPose(body.ToPose());
+        });
 }
 
 TimerTickSystem::TimerTickSystem()

@@ -19,7 +19,8 @@ float GetWaterLevel(Vector3 point, const LocalTransform& water)
 }
 
 /// Each voxel is lifted by its share of the displaced water, so a body rights itself as it floats.
-void ApplyBuoyancyForce(EntityManager& entities, Entity body, Vector3 gravity, const WaterData& water, const LocalTransform& waterPlace)
+void ApplyBuoyancyForce(EntityManager& entities, Entity body, Vector3 gravity, const WaterData& water,
+                        const LocalTransform& waterPlace)
 {
     const auto& rigid = entities.Get<RigidbodyData>(body);
     const auto& mass = entities.Get<BodyMass>(body);
@@ -29,28 +30,31 @@ void ApplyBuoyancyForce(EntityManager& entities, Entity body, Vector3 gravity, c
         return;
 
     const Vector3 fullLift = -gravity * water.density / (mass.inverseMass * rigid.density);
-    const Vector3 voxelImpulse = waterPlace.rotation * fullLift * (Time::FixedDeltaTime / static_cast<float>(rigid.buoyancyVoxels.size()));
+    const Vector3 voxelImpulse =
+        waterPlace.rotation * fullLift * (Time::FixedDeltaTime / static_cast<float>(rigid.buoyancyVoxels.size()));
     BodyVelocity& velocity = entities.Edit<BodyVelocity>(body);
-    for (const Vector3 voxel : rigid.buoyancyVoxels) {
+    for (const Vector3& voxel : rigid.buoyancyVoxels) {
         const Vector3 point = place.TransformPoint(voxel);
         const float submerged = Clamp01((GetWaterLevel(point, waterPlace) - point.y) / voxelHeight + 0.5f);
         ApplyImpulse(velocity, mass, place, voxelImpulse * submerged, point);
     }
 }
 
-void ReportCrossing(const EntityManager& entities, Entity body, TouchState state)
+void ReportCrossing(const EntityManager& entities, Entity body, TouchState state, const LocalTransform& surface)
 {
     EnvironmentInteractManager& environment = *EnvironmentInteractManager::Instance();
     const Vector3 velocity = entities.Get<BodyVelocity>(body).linear;
+    const Vector3 position = entities.Get<LocalTransform>(body).position;
     if (state == TouchState::Enter) {
         const Vector3 size = entities.Get<RigidbodyData>(body).colliderBounds;
-        environment.OnObjectEnterWater(entities.Get<LocalTransform>(body).position, velocity, (size.x + size.y + size.z) / 3);
+        environment.OnObjectEnterWater(position, velocity, (size.x + size.y + size.z) / 3);
     }
     if (!entities.Has<PlayerTag>(body))
         return;
+    const Vector3 surfacePoint{position.x, GetWaterLevel(position, surface), position.z};
     switch (state) {
-    case TouchState::Enter: return environment.OnPlayerEnterWater();
-    case TouchState::Stay: return environment.OnPlayerStayWater(velocity);
+    case TouchState::Enter: return environment.OnPlayerEnterWater(surfacePoint);
+    case TouchState::Stay: return environment.OnPlayerStayWater(surfacePoint, velocity);
     case TouchState::Exit: return environment.OnPlayerExitWater();
     }
 }
@@ -66,15 +70,17 @@ WaterBuoyancySystem::WaterBuoyancySystem()
 void WaterBuoyancySystem::Update(EntityManager& entities)
 {
     const Vector3 gravity = entities.FindSingle<StepSettings>()->gravity;
-    entities.Each<const WaterData, const LocalTransform, const TriggerEvents>([&](Entity, const WaterData& water, const LocalTransform& place, const TriggerEvents& overlaps) {
-        for (const auto& [body, state] : overlaps.entries) {
-            if (state != TouchState::Stay || !entities.Has<RigidbodyData>(body))
-                continue;
-            ApplyBuoyancyForce(entities, body, gravity, water, place);
-            if (const auto* player = entities.Find<PlayerTag>(body))
-                EnvironmentInteractManager::Instance()->OnPlayerReceiveWetness(player->ballType, WetnessPerStep, water.kill, water.damage);
-        }
-    });
+    entities.Each<const WaterData, const LocalTransform, const TriggerEvents>(
+        [&](Entity, const WaterData& water, const LocalTransform& place, const TriggerEvents& overlaps) {
+            for (const auto& [body, state] : overlaps.entries) {
+                if (state != TouchState::Stay || !entities.Has<RigidbodyData>(body))
+                    continue;
+                ApplyBuoyancyForce(entities, body, gravity, water, place);
+                if (const auto* player = entities.Find<PlayerTag>(body))
+                    EnvironmentInteractManager::Instance()->OnPlayerReceiveWetness(player->ballType, WetnessPerStep,
+                                                                                   water.kill, water.damage);
+            }
+        });
 }
 
 WaterSurfaceSystem::WaterSurfaceSystem()
@@ -85,11 +91,12 @@ WaterSurfaceSystem::WaterSurfaceSystem()
 
 void WaterSurfaceSystem::Update(EntityManager& entities)
 {
-    entities.Each<const WaterSurfaceTag, const TriggerEvents>([&](Entity, const WaterSurfaceTag&, const TriggerEvents& overlaps) {
-        for (const auto& [body, state] : overlaps.entries)
-            if (entities.Has<RigidbodyData>(body))
-                ReportCrossing(entities, body, state);
-    });
+    entities.Each<const WaterSurfaceTag, const LocalTransform, const TriggerEvents>(
+        [&](Entity, const WaterSurfaceTag&, const LocalTransform& surface, const TriggerEvents& overlaps) {
+            for (const auto& [body, state] : overlaps.entries)
+                if (entities.Has<RigidbodyData>(body))
+                    ReportCrossing(entities, body, state, surface);
+        });
 }
 
 }  // namespace Corvane::Tumbra2

@@ -5,6 +5,7 @@
 #include "engine/widgets/WidgetTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "gameplay/GameplayTypes.h"
+#include "level/LevelTypes.h"
 #include "physics/PhysicsTypes.h"
 #include "ui/framework/UIFrameworkTypes.h"
 #include "ui/store/StoreTypes.h"
@@ -19,6 +20,7 @@ BehaviourTypes GameTypes()
     AddWidgetTypes(types);
     AddFrameworkTypes(types);
     AddPhysicsTypes(types);
+    AddLevelTypes(types);
     AddGameplayTypes(types);
     AddUIFrameworkTypes(types);
     AddStoreTypes(types);

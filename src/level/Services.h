@@ -13,11 +13,9 @@ namespace Corvane::Tumbra2 {
 
 struct CustomBallDetail;
 
-/// The level manager.
+/// The level manager, beyond its `LifeEvents`.
 class LevelFlow {
 public:
-    /// Its argument is true for a restart, false after a death.
-    CallbackList<bool> onLifeStart;
     /// Raised as the player gains control.
     CallbackList<> onEnableTimer;
     /// The request for this level; the loader sets it.

@@ -1,6 +1,7 @@
 #include "level/paths/WayPath.h"
 
 #include "engine/entities/DefaultWorld.h"
+#include "framework/LifeEvents.h"
 #include "level/Services.h"
 #include "level/components/PhysicsObject.h"
 #include "level/items/ItemDictionaryManager.h"
@@ -33,9 +34,8 @@ void WayPath::Init(Item& baseItem)
         return;
     AfterPhysicsUpdateSystem::RegisterAction(Object().name + "_WayPath", this, &WayPath::OnPhysicsUpdate);
     if (data.autoStart) {
-        LevelFlow& level = Service<LevelFlow>::Get();
-        level.onLifeStart.Add(this, [this](bool) { Stop(); }, "OnLifeStart");
-        level.onEnableTimer.Add(this, &WayPath::StartMove, "OnEnableTimer");
+        Service<LifeEvents>::Get().onLifeStart.Add(this, [this](bool) { Stop(); }, "OnLifeStart");
+        Service<LevelFlow>::Get().onEnableTimer.Add(this, &WayPath::StartMove, "OnEnableTimer");
     }
     _isMoveEnd = true;
 }

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "engine/audio/AudioTypes.h"
+#include "engine/entities/DefaultWorld.h"
+#include "engine/render/RenderTypes.h"
+#include "framework/LifeEvents.h"
+#include "framework/levels/LevelData.h"
+#include "level/LevelTypes.h"
+#include "level/Services.h"
+#include "level/components/PhysicsObject.h"
+#include "level/items/ItemDictionaryManager.h"
+#include "level/loader/TMSXLoader.h"
+#include "level/maps/SettingsCustomBall.h"
+#include "physics/Components.h"
+#include "physics/PhysicsManager.h"
+#include "physics/PhysicsTypes.h"
+#include "support/TestHost.h"
+#include "support/TestStage.h"
+
+#include <map>
+
+namespace Corvane::Testing {
+
+using namespace Tumbra2;
+
+/// Stands for the managers above the level, and keeps what they are told.
+struct AboveLevel : Mortal,
+                    LifeEvents,
+                    RunningLevel,
+                    BallKeeper,
+                    CameraRig,
+                    SoundEffects,
+                    LevelFlow,
+                    LevelGravity,
+                    LoadingScreen,
+                    CollectionCounters,
+                    CollectionEffects,
+                    CustomBallRegistry,
+                    CameraPosition {
+    bool isPlaying = false;
+    Vector3 cameraPosition;
+    std::vector<std::string> texts;
+    std::vector<float> progress;
+    std::map<std::string, int> registered, collected;
+    std::vector<std::string> customBalls;
+
+    AboveLevel()
+    {
+        Service<LifeEvents>::Provide(this);
+        Service<RunningLevel>::Provide(this);
+        Service<BallKeeper>::Provide(this);
+        Service<CameraRig>::Provide(this);
+        Service<SoundEffects>::Provide(this);
+        Service<LevelFlow>::Provide(this);
+        Service<LevelGravity>::Provide(this);
+        Service<LoadingScreen>::Provide(this);
+        Service<CollectionCounters>::Provide(this);
+        Service<CollectionEffects>::Provide(this);
+        Service<CustomBallRegistry>::Provide(this);
+        Service<CameraPosition>::Provide(this);
+    }
+
+    std::string StatusText(Status status) const override
+    {
+        const char* const names[] = {"Analyzing", "Loading", "Final"};
+        return At(names, status);
+    }
+
+    bool IsSteerable() const override { return false; }
+    void OnPhysicsUpdate() override {}
+    BallStatus* CurrentBall() const override { return nullptr; }
+    Vector3 GetMoveDirection() const override { return {}; }
+    Vector3 TargetPosition() const override { return {}; }
+    const SceneCamera& ViewCamera() const override { throw NullReferenceError(); }
+    void PlaySFX(const SFXPlayParams&) override {}
+    bool IsPlaying() const override { return isPlaying; }
+    Vector3 Gravity() const override { return {0, -18, 0}; }
+    void SetLoadingText(std::string text) override { texts.push_back(std::move(text)); }
+    void SetLoadingTargetProgress(float value) override { progress.push_back(value); }
+    void Register(const CollectionKind& kind) override { ++registered[kind->collectionName]; }
+    void AddCount(const CollectionKind& kind, int value) override { collected[kind->collectionName] += value; }
+    void SpawnCollectionExplosion(const Pose&, Vector3) override {}
+    void RegisterCustomDataToPlayerDataDic(const CustomBallDetail& ball) override
+    {
+        customBalls.push_back(ball.ballName);
+    }
+    Vector3 VirtualCameraPosition() const override { return cameraPosition; }
+};
+
+/// The real loader over the real physics: `Load` some objects, `Build` them, and `Play`.
+struct TestLevel : TestHost, TestStage {
+    static constexpr int Number = 7;
+
+    DefaultWorld world{AddPhysicsSystems};
+    AboveLevel above;
+
+    TestLevel()
+    {
+        ItemDictionaryManager::ClearDictionary();
+        auto& request = CrossSceneDataContainer::nextLoadingScene;
+        request = std::make_shared<CrossSceneDataContainer::NextLoadingScene>();
+        request->levelData = std::make_shared<LevelData>(LevelData{.level = Number});
+
+        AddRenderTypes(stage.Types());
+        AddAudioTypes(stage.Types());
+        AddPhysicsTypes(stage.Types());
+        AddLevelTypes(stage.Types());
+        Load(R"({"behaviours": {"EntityTracker": {}}},
+                {"template": "Templates/Managers/Physics"}, {"template": "Templates/Managers/Level"})");
+        DefaultWorld::Entities().Create(LevelManagerTag());
+        RunFrames(1);
+    }
+
+    static TMSXLoader& Loader() { return *TMSXLoader::Instance(); }
+    static Item& ItemOf(std::string_view name) { return Object(name).Get<Item>(); }
+    static PhysicsObject& BodyOf(std::string_view name) { return *ItemOf(name).physicsObject; }
+    static Vector3 PositionOf(std::string_view name) { return Object(name).transform.Position(); }
+
+    /// Throws what the loader threw.
+    void Build() { Finish(Loader().StartLoad()); }
+
+    /// Begins a life, in the order that the spawn does.
+    void Play()
+    {
+        above.onLifeStart(false);
+        Loader().AddJoint();
+        RunFrames(1);
+        PhysicsManager::Instance()->StartPhysicsSimulation();
+        Loader().AddSpringJoint();
+        above.onEnableTimer();
+        above.isPlaying = true;
+    }
+
+    void Reset(bool isRestart)
+    {
+        above.isPlaying = false;
+        Finish(Loader().ResetApplyAll(isRestart));
+    }
+
+private:
+    void Finish(const Task<>& task)
+    {
+        while (task.IsRunning())
+            RunFrames(1);
+        task.Result();
+    }
+};
+
+}  // namespace Corvane::Testing

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "engine/audio/AudioTypes.h"
-#include "engine/entities/DefaultWorld.h"
-#include "engine/render/RenderTypes.h"
-#include "framework/LifeEvents.h"
 #include "framework/levels/LevelData.h"
 #include "level/LevelTypes.h"
 #include "level/Services.h"
@@ -11,11 +7,7 @@
 #include "level/items/ItemDictionaryManager.h"
 #include "level/loader/TMSXLoader.h"
 #include "level/maps/SettingsCustomBall.h"
-#include "physics/Components.h"
-#include "physics/PhysicsManager.h"
-#include "physics/PhysicsTypes.h"
-#include "support/TestHost.h"
-#include "support/TestStage.h"
+#include "support/PhysicsLevel.h"
 
 #include <map>
 
@@ -25,11 +17,6 @@ using namespace Tumbra2;
 
 /// Stands for the managers above the level, and keeps what they are told.
 struct AboveLevel : Mortal,
-                    LifeEvents,
-                    RunningLevel,
-                    BallKeeper,
-                    CameraRig,
-                    SoundEffects,
                     LevelFlow,
                     LevelGravity,
                     LoadingScreen,
@@ -46,11 +33,6 @@ struct AboveLevel : Mortal,
 
     AboveLevel()
     {
-        Service<LifeEvents>::Provide(this);
-        Service<RunningLevel>::Provide(this);
-        Service<BallKeeper>::Provide(this);
-        Service<CameraRig>::Provide(this);
-        Service<SoundEffects>::Provide(this);
         Service<LevelFlow>::Provide(this);
         Service<LevelGravity>::Provide(this);
         Service<LoadingScreen>::Provide(this);
@@ -66,13 +48,6 @@ struct AboveLevel : Mortal,
         return At(names, status);
     }
 
-    bool IsSteerable() const override { return false; }
-    void OnPhysicsUpdate() override {}
-    BallStatus* CurrentBall() const override { return nullptr; }
-    Vector3 GetMoveDirection() const override { return {}; }
-    Vector3 TargetPosition() const override { return {}; }
-    const SceneCamera& ViewCamera() const override { throw NullReferenceError(); }
-    void PlaySFX(const SFXPlayParams&) override {}
     bool IsPlaying() const override { return isPlaying; }
     Vector3 Gravity() const override { return {0, -18, 0}; }
     void SetLoadingText(std::string text) override { texts.push_back(std::move(text)); }
@@ -88,10 +63,9 @@ struct AboveLevel : Mortal,
 };
 
 /// The real loader over the real physics: `Load` some objects, `Build` them, and `Play`.
-struct TestLevel : TestHost, TestStage {
+struct TestLevel : PhysicsLevel {
     static constexpr int Number = 7;
 
-    DefaultWorld world{AddPhysicsSystems};
     AboveLevel above;
 
     TestLevel()
@@ -101,14 +75,8 @@ struct TestLevel : TestHost, TestStage {
         request = std::make_shared<CrossSceneDataContainer::NextLoadingScene>();
         request->levelData = std::make_shared<LevelData>(LevelData{.level = Number});
 
-        AddRenderTypes(stage.Types());
-        AddAudioTypes(stage.Types());
-        AddPhysicsTypes(stage.Types());
         AddLevelTypes(stage.Types());
-        Load(R"({"behaviours": {"EntityTracker": {}}},
-                {"template": "Templates/Managers/Physics"}, {"template": "Templates/Managers/Level"})");
-        DefaultWorld::Entities().Create(LevelManagerTag());
-        RunFrames(1);
+        Load(R"({"template": "Templates/Managers/Level"})");
     }
 
     static TMSXLoader& Loader() { return *TMSXLoader::Instance(); }
@@ -122,7 +90,7 @@ struct TestLevel : TestHost, TestStage {
     /// Begins a life, in the order that the spawn does.
     void Play()
     {
-        above.onLifeStart(false);
+        abovePhysics.onLifeStart(false);
         Loader().AddJoint();
         RunFrames(1);
         PhysicsManager::Instance()->StartPhysicsSimulation();

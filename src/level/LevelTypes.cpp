@@ -1,5 +1,6 @@
 #include "level/LevelTypes.h"
 
+#include "level/components/SyncTransformManager.h"
 #include "level/items/Item.h"
 #include "level/links/ItemLinkSettings.h"
 #include "level/loader/TMSXLoader.h"
@@ -17,6 +18,7 @@ void AddLevelTypes(BehaviourTypes& types)
     types.Add<ItemLinkLight>();
     types.Add<ItemLinkStaticObject>();
     types.Add<ItemLinkVolcanoRock>();
+    types.Add<SyncTransformManager>();
     types.Add<TMSXLoader>();
 }
 

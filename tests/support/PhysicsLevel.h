@@ -89,7 +89,7 @@ struct PhysicsLevel : private TestHost, TestStage {
         AddRenderTypes(stage.Types());
         AddAudioTypes(stage.Types());
         AddPhysicsTypes(stage.Types());
-        Load(R"({"name": "Tracker", "behaviours": {"EntityTracker": {}}}, {"template": "Templates/Managers/Physics"})");
+        Load(R"({"template": "Templates/Managers/EntityTracker"}, {"template": "Templates/Managers/Physics"})");
         EntityTracker::Instance()->RegisterEntity(DefaultWorld::Entities().Create(LevelManagerTag{}));
         RunFrames(1);
     }

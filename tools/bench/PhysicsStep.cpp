@@ -4,14 +4,18 @@
 #include "engine/dynamics/DynamicsSystem.h"
 #include "engine/entities/World.h"
 #include "engine/scene/Time.h"
+#include "physics/JointCreator.h"
+#include "physics/PhysicsEntityCreator.h"
+#include "support/PhysicsLevel.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <deque>
 
-// One step of a busy level, by our engine and by bare Bullet. The argument is the number of static meshes.
-namespace Corvane::Engine {
+// One step of a busy level, by the game, by our engine alone and by bare Bullet.
+// The argument is the number of static meshes.
+namespace Corvane::Tumbra2 {
 namespace {
 
 constexpr int TriggerCount = 200;
@@ -79,6 +83,63 @@ private:
     EntityManager& _entities = _world.Entities();
     SharedShape _tile = CollisionShape::Mesh(TileCorners, TileIndices);
     SharedShape _box = CollisionShape::Box({.size = BoxSize});
+};
+
+/// The game's own bodies, with all its systems and managers.
+class GameLevel {
+public:
+    GameLevel()
+    {
+        PhysicsManager::Instance()->AddPhysics();
+        PhysicsManager::Instance()->StartPhysicsSimulation();
+        _tile->vertices.assign(std::begin(TileCorners), std::end(TileCorners));
+        _tile->subMeshes.emplace_back(std::begin(TileIndices), std::end(TileIndices));
+    }
+
+    void AddTile(Vector3 position)
+    {
+        PhysicsEntityCreator::CreateEntity(_entities, {}, {.pose = {position}, .collider = {.mesh = _tile}});
+    }
+    void AddBall(Vector3 position)
+    {
+        _entities.Set(AddRigid(ColliderType::Sphere, position), PlayerTag{.activated = true});
+    }
+    Entity AddBox(Vector3 position) { return AddRigid(ColliderType::Box, position); }
+    void Step() { DefaultWorld::Get().Step(); }
+
+    void AddTrigger(Vector3 position)
+    {
+        _entities.Create(LocalTransform{position},
+                         BodyCollider{CollisionShape::Box({.size = BoxSize}), {}, {CollisionResponse::Trigger}},
+                         TriggerEvents{}, TriggerTag{.EnableEnterEvent = true});
+    }
+
+    void AddFlap(Vector3 position)
+    {
+        JointData hinge;
+        hinge.jointType = JointType::Hinge;
+        hinge.PositionLocal = FlapAnchor;
+        hinge.PositionInConnectedEntity = position + FlapAnchor;
+        hinge.AxisLocal = hinge.AxisInConnectedEntity = Axis::Right;
+        JointCreator::CreateJoint(hinge, {.bodyA = AddBox(position)});
+    }
+
+private:
+    Entity AddRigid(ColliderType shape, Vector3 position)
+    {
+        PhysicsObjectData data;
+        data.colliderType = shape;
+        data.sphereColliderParameters.radius = BallRadius;
+        data.physicsBodyType = PhysicsBodyType::Rigid;
+        data.collisionLayer = CollisionLayer::RigidBody;
+        const Entity body = PhysicsEntityCreator::CreateEntity(_entities, data, {.pose = {position}});
+        _entities.Set(body, SyncEntityTransformTag{SceneObject::Create("Body")});
+        return body;
+    }
+
+    Testing::PhysicsLevel _level;
+    EntityManager& _entities = DefaultWorld::Entities();
+    std::shared_ptr<Mesh> _tile = std::make_shared<Mesh>();
 };
 
 /// Stock settings, except that the bounds of static bodies are left alone.
@@ -151,7 +212,8 @@ void PhysicsStep(benchmark::State& state)
 }
 
 BENCHMARK(PhysicsStep<BareLevel>)->Arg(2'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsStep<GameLevel>)->Arg(2'000)->Arg(22'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PhysicsStep<EngineLevel>)->Arg(2'000)->Arg(22'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace Corvane::Engine
+}  // namespace Corvane::Tumbra2

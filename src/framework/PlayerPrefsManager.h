@@ -39,3 +39,14 @@ int GetInt(PlayerPrefsKey key, int defaultValue = 0);
 float GetFloat(PlayerPrefsKey key, float defaultValue = 0);
 
 }  // namespace Corvane::Tumbra2::PlayerPrefsManager
+
+/// The keys of the settings screens' switches.
+namespace Corvane::Tumbra2::Settings::PlayerPrefsKey {
+
+constexpr std::string_view TipsOnToggle = "TipsOnToggle";
+constexpr std::string_view GhostOnToggle = "GhostOnToggle";
+constexpr std::string_view HsSrToggle = "HsSrToggle";
+constexpr std::string_view ViewModeToggle = "ViewModeToggle";
+constexpr std::string_view LastSelectedDifficultyIndex = "LastSelectedDifficulty";
+
+}  // namespace Corvane::Tumbra2::Settings::PlayerPrefsKey

@@ -1,5 +1,7 @@
 #include "engine/serial/JsonForm.h"
 
+#include "engine/serial/FormSteps.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -61,12 +63,6 @@ private:
         _path.resize(length);
     }
 
-    static void SetInteger(void* value, const IntegerShape& shape, std::int64_t number)
-    {
-        if (!shape.set(value, number))
-            throw DataError("{} is out of range", number);
-    }
-
     void ReadEnum(void* value, const EnumShape& shape, const Json& json) const
     {
         const EnumShape::Entry* entry = json.IsString() ? shape.Find(json.AsString()) : shape.Find(json.AsInteger());
@@ -111,8 +107,7 @@ private:
     void ReadList(void* list, const ListShape& shape, const Json& json)
     {
         const std::size_t size = json.IsNull() ? 0 : json.AsArray().size();
-        if (!shape.reset(list, size))
-            throw DataError("expected {} values, found {}", shape.size(list), size);
+        ResetList(list, shape, size);
         for (std::size_t i = 0; i < size; ++i)
             Within(std::to_string(i), [&] { Read({shape.at(list, i), &shape.element()}, json.AsArray()[i]); });
     }

@@ -1,6 +1,7 @@
 #include "engine/serial/Shape.h"
 
 #include "engine/core/Errors.h"
+#include "engine/serial/KnownTypes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,6 +107,25 @@ void RecordShape::Register() const
 {
     const std::scoped_lock lock(TheRegistry().mutex);
     TheRegistry().shapes[*type] = this;
+}
+
+std::vector<const RecordShape*> RegisteredTypes()
+{
+    const std::scoped_lock lock(TheRegistry().mutex);
+    std::vector<const RecordShape*> shapes;
+    for (const auto& [type, shape] : TheRegistry().shapes)
+        shapes.push_back(shape);
+    return shapes;
+}
+
+const RecordShape& FindKnownType(std::string_view name, const RecordShape& declared, KnownTypes known)
+{
+    if (name == declared.name)
+        return declared;
+    for (const RecordShape* shape : known)
+        if (shape->name == name && shape->DerivesFrom(declared))
+            return *shape;
+    throw DataError("'{}' is no known kind of {}", name, declared.name);
 }
 
 std::vector<RecordShape::Field> RecordShape::Fields(void* record) const

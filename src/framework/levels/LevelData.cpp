@@ -1,10 +1,22 @@
 #include "framework/levels/LevelData.h"
 
+#include "engine/core/Random.h"
+#include "framework/userdata/UserDataManager.h"
+
+#include <algorithm>
+
 namespace Corvane::Tumbra2 {
 
 void Describe(EnumContract<UnlockCondition::UnlockConditionType>& contract)
 {
     contract.Values({"None", "LevelClear"});
+}
+
+bool UnlockCondition::CheckUnlocked() const
+{
+    if (conditionType == UnlockConditionType::LevelClear)
+        return UserDataManager::Instance()->userData.CheckCleared(targetLevel);
+    return conditionType == UnlockConditionType::None;
 }
 
 void UnlockCondition::Describe(Contract<UnlockCondition>& contract)
@@ -16,6 +28,47 @@ void UnlockCondition::Describe(Contract<UnlockCondition>& contract)
 void Describe(EnumContract<LevelData::LevelDifficulty>& contract)
 {
     contract.Values({"Easy", "Normal", "Hard", "Expert", "Master"});
+}
+
+const LevelScoreData* LevelData::GetLevelScoreData() const
+{
+    return UserDataManager::Instance()->userData.GetLevelScoreData(level);
+}
+
+int LevelData::GetBestScore(bool isHs) const
+{
+    return UserDataManager::Instance()->userData.GetBestRecord(isHs, level);
+}
+
+LevelData::LevelDataStatus LevelData::CheckStatus() const
+{
+    if (comingSoon || !unlockCondition.CheckUnlocked())
+        return LevelDataStatus::Locked;
+    return Require(GetLevelScoreData()).isCleared ? LevelDataStatus::Cleared : LevelDataStatus::Unlocked;
+}
+
+std::array<bool, LevelData::QuestCount + 1> LevelData::GetQuestClearArray() const
+{
+    const LevelScoreData& record = Require(GetLevelScoreData());
+    const bool isInTime = record.isCleared && record.highSpeed >= 0 && record.highSpeed <= scoreLine1;
+    return {record.isCleared, record.clearWithoutDeath, record.collectAllScores, isInTime};
+}
+
+int LevelData::GetQuestClearCount() const
+{
+    const auto isDone = GetQuestClearArray();
+    return static_cast<int>(std::count(isDone.begin(), isDone.begin() + QuestCount, true));
+}
+
+std::string_view LevelData::GetDifficultyShortText(LevelDifficulty difficulty)
+{
+    constexpr std::array Texts{"E", "N", "H", "EX", "M"};
+    return At(Texts, difficulty, "difficulty");
+}
+
+void LevelData::GenerateGuid()
+{
+    Log::Info("{}", NewGuid());
 }
 
 std::shared_ptr<LevelData> LevelData::LoadResource(const std::string& path)

@@ -130,6 +130,7 @@ struct DateTime : ValueRecord<DateTime> {
     DateTime() = default;
     /// In the device's time zone.
     explicit DateTime(std::chrono::system_clock::time_point systemDateTime);
+    static DateTime Now() { return DateTime(std::chrono::system_clock::now()); }
 
     static void Describe(Contract<DateTime>& contract);
 };

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Corvane::Engine::Gzip {
+
+constexpr std::size_t DefaultUnpackLimit = 256 << 20;  ///< Bytes.
+
+/// One gzip member, at the default level.
+std::string Compress(std::string_view bytes);
+/// Throws `DataError` unless the bytes begin with a whole, sound member that unpacks to at most `limit` bytes.
+std::string Decompress(std::string_view member, std::size_t limit = DefaultUnpackLimit);
+
+}  // namespace Corvane::Engine::Gzip

@@ -1,0 +1,165 @@
+#include "framework/settings/SettingsJson.h"
+
+#include "engine/serial/JsonForm.h"
+#include "engine/widgets/layout/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Corvane::Tumbra2 {
+namespace {
+
+constexpr int FullVolume = 100;
+
+/// In the file, null means the same as absent.
+Json WithoutNulls(const Json& json)
+{
+    if (!json.IsObject())
+        return json;
+    Json::Object members;
+    for (const auto& [key, value] : json.AsObject())
+        if (!value.IsNull())
+            members[key] = WithoutNulls(value);
+    return members;
+}
+
+void ClampIndex(int& index, std::size_t count)
+{
+    index = std::clamp(index, 0, static_cast<int>(count) - 1);
+}
+
+void Mend(SettingsGraphic& graphics)
+{
+    ClampIndex(graphics.Quality, SettingsGraphic::RenderScales.size());
+    ClampIndex(graphics.SSModel, SettingsGraphic::UpscalingModels);
+    ClampIndex(graphics.FPSLimit, SettingsGraphic::FrameRates.size());
+    ClampIndex(graphics.WeatherParticle, SettingsGraphic::WeatherLevels);
+}
+
+void Mend(ButtonMap& layout)
+{
+    const auto isUsable = [](const ButtonMapButtonData* button) {
+        return button && std::isfinite(button->scale + button->position.x + button->position.y);
+    };
+    const ButtonMap defaults = SettingsControl::GetDefaultButtonMap();
+    for (const auto& [type, button] : ButtonMap(layout))
+        if (!defaults.Contains(type))
+            layout.Remove(type);
+    for (const auto& [type, button] : defaults)
+        if (!isUsable(layout.Find(type)))
+            layout[type] = button;
+}
+
+void Mend(SettingsControl& controls)
+{
+    ClampIndex(controls.PresetIndex, SettingsControl::Presets.size());
+    for (const auto preset : SettingsControl::Presets)
+        if (std::optional<ButtonMap>& layout = controls.*preset)
+            Mend(*layout);
+}
+
+void Mend(SettingsAudio& audio)
+{
+    for (int* volume : {&audio.Master, &audio.BGM, &audio.SFX, &audio.UI})
+        *volume = std::clamp(*volume, 0, FullVolume);
+}
+
+template <class Section>
+void MendSection(Section& section, const Json* written)
+{
+    if (written)
+        Mend(section);
+    else
+        section = Section::GetDefault();
+}
+
+}  // namespace
+
+ButtonMap& SettingsControl::GetButtonMapByIndex(int index)
+{
+    if (static_cast<std::size_t>(index) >= Presets.size())
+        return ButtonMap1 ? *ButtonMap1 : _unsavedLayout = GetDefaultButtonMap();
+    std::optional<ButtonMap>& preset = this->*Presets[index];
+    if (!preset)
+        preset = GetDefaultButtonMap();
+    return *preset;
+}
+
+ButtonMap SettingsControl::GetDefaultButtonMap()
+{
+    using enum TouchButtonType;
+    // Three groups along the thumbs' height. Within a group the buttons keep their distance, in canvas units.
+    constexpr float Height = 0.3f, LeftThumb = 0.15f, Middle = 0.5f, RightThumb = 0.85f;
+    constexpr float SteeringReach = 140, CameraReach = 230;
+
+    const Vector2 canvas = Canvas::Size();
+    const auto at = [&](float group, float dx, float dy) {
+        return ButtonMapButtonData{.scale = 1, .position = {group + dx / canvas.x, Height + dy / canvas.y}};
+    };
+    return {{MoveForward, at(RightThumb, 0, SteeringReach)},
+            {MoveBack, at(RightThumb, 0, -SteeringReach)},
+            {MoveLeft, at(LeftThumb, -SteeringReach, 0)},
+            {MoveRight, at(LeftThumb, SteeringReach, 0)},
+            {ClockwiseRotate, at(Middle, CameraReach, 0)},
+            {AntiClockwiseRotate, at(Middle, -CameraReach, 0)},
+            {Overlook, at(Middle, 0, 0)}};
+}
+
+SettingsJson SettingsJson::GetDefault()
+{
+    return {0, SettingsGraphic::GetDefault(), SettingsControl::GetDefault(), SettingsAudio::GetDefault()};
+}
+
+std::optional<SettingsJson> SettingsJson::Parse(std::string_view text)
+{
+    const bool isBlank = text.find_first_not_of(" \t\r\n") == text.npos;
+    const Json json = isBlank ? Json() : WithoutNulls(Json::Parse(text));
+    if (json.IsNull())
+        return std::nullopt;
+    auto settings = FromJson<SettingsJson>(json, JsonStyle::Fields);
+    MendSection(settings.Graphics, json.Find("Graphics"));
+    MendSection(settings.Controls, json.Find("Controls"));
+    MendSection(settings.Audios, json.Find("Audios"));
+    return settings;
+}
+
+std::string SettingsJson::Text() const
+{
+    return ToJson(*this, JsonStyle::Fields).Text(Json::Layout::Indented);
+}
+
+void SettingsGraphic::Describe(Contract<SettingsGraphic>& contract)
+{
+    contract.Member("Quality", &SettingsGraphic::Quality)
+        .Member("SSModel", &SettingsGraphic::SSModel)
+        .Member("FPSLimit", &SettingsGraphic::FPSLimit)
+        .Member("WeatherParticle", &SettingsGraphic::WeatherParticle);
+}
+
+void SettingsControl::Describe(Contract<SettingsControl>& contract)
+{
+    contract.Member("PresetIndex", &SettingsControl::PresetIndex)
+        .Member("ButtonMap1", &SettingsControl::ButtonMap1)
+        .Member("ButtonMap2", &SettingsControl::ButtonMap2)
+        .Member("ButtonMap3", &SettingsControl::ButtonMap3)
+        .Member("ButtonMap4", &SettingsControl::ButtonMap4)
+        .Member("ButtonMap5", &SettingsControl::ButtonMap5);
+}
+
+void SettingsAudio::Describe(Contract<SettingsAudio>& contract)
+{
+    contract.Member("Master", &SettingsAudio::Master)
+        .Member("BGM", &SettingsAudio::BGM)
+        .Member("SFX", &SettingsAudio::SFX)
+        .Member("UI", &SettingsAudio::UI);
+}
+
+void SettingsJson::Describe(Contract<SettingsJson>& contract)
+{
+    contract.Member("Version", &SettingsJson::Version)
+        .Member("Graphics", &SettingsJson::Graphics)
+        .Member("Controls", &SettingsJson::Controls)
+        .Member("Audios", &SettingsJson::Audios);
+}
+
+}  // namespace Corvane::Tumbra2

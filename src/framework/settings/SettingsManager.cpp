@@ -1,0 +1,159 @@
+#include "framework/settings/SettingsManager.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SceneCamera.h"
+#include "framework/LifeEvents.h"
+#include "framework/Services.h"
+#include "framework/files/CorvSaveSystem.h"
+
+#include <algorithm>
+
+namespace Corvane::Tumbra2 {
+namespace {
+
+constexpr std::string_view SettingsFile = "UserData/settings.json";
+constexpr float MutedDecibels = -72;
+constexpr float DecibelsPerPercent = 0.2f;
+
+/// None when the file is missing or empty. One that is no settings is set aside, so the player can mend it.
+std::optional<SettingsJson> ReadSettingsFile()
+{
+    try {
+        return SettingsJson::Parse(CorvSaveSystem::LoadText(SettingsFile).value_or(""));
+    } catch (const DataError& error) {
+        const std::string path = SettingsManager::SettingsPath();
+        Log::Error("{} is not valid and is kept as {}.bad: {}", SettingsFile, SettingsFile, error.what());
+        Host::Current().storage.Files().Rename(path, path + ".bad");
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void SettingsManager::OnCreate()
+{
+    SingletonNotDestroy::OnCreate();
+    if (IsInstance())
+        LoadSettingsFile();
+}
+
+void SettingsManager::Start()
+{
+    TurnOnInputUpdate(true);
+    ApplyAllSettings();
+    const auto preferred = std::ranges::find(locales, Localization::Preferred());
+    SetLanguage(preferred == locales.end() ? 0 : static_cast<int>(preferred - locales.begin()));
+}
+
+void SettingsManager::Update()
+{
+    if (inputSystemUseUpdate)
+        Host::Current().input.Pump();
+}
+
+void SettingsManager::OnApplicationPause(bool paused)
+{
+    onApplicationPaused(paused);
+}
+
+std::filesystem::path SettingsManager::SettingsPath()
+{
+    return Host::Current().storage.PathOf(SettingsFile);
+}
+
+void SettingsManager::CreateFolderByFile(const std::filesystem::path& path)
+{
+    CorvSaveSystem::CreateMissingFolder(path);
+}
+
+void SettingsManager::LoadSettingsFile()
+{
+    try {
+        if (std::optional<SettingsJson> stored = ReadSettingsFile())
+            settingsJson = std::move(*stored);
+        else
+            WriteSettingsFile();
+    } catch (const FileError& error) {
+        Log::Error("Playing with the default settings: {}", error.what());
+    }
+}
+
+void SettingsManager::SaveSettingsFile()
+{
+    try {
+        WriteSettingsFile();
+        Log::Info("=====Save Settings File=====");
+    } catch (const FileError& error) {
+        Log::Error("Failed to save settings file: {}", ErrorText(error));
+    }
+}
+
+void SettingsManager::WriteSettingsFile() const
+{
+    CreateFolderByFile(SettingsPath());
+    Host::Current().storage.WriteAtomically(SettingsPath(),
+                                            std::string(CorvSaveSystem::ByteOrderMark) + settingsJson.Text());
+}
+
+void SettingsManager::ApplyAllSettings()
+{
+    if (TouchControls* controls = Service<TouchControls>::Find())
+        controls->ApplyButtonMapToButtons();
+    SetFrameRate(settingsJson.Graphics.FPSLimit);
+    if (const bool isInLevel = Service<LifeEvents>::Find() != nullptr; isInLevel) {
+        SetSSModel(settingsJson.Graphics.SSModel);
+        SetResolutionRate(settingsJson.Graphics.Quality);
+    }
+    SetAudioMixer();
+}
+
+void SettingsManager::SetFrameRate(int frameRateIndex)
+{
+    Host::Current().targetFrameRate = At(SettingsGraphic::FrameRates, frameRateIndex, "frameRateIndex");
+    Host::Current().SetVerticalSync(false);
+}
+
+void SettingsManager::SetResolutionRate(int rateIndex)
+{
+    RenderSettings::Current().renderScale = At(SettingsGraphic::RenderScales, rateIndex, "rateIndex");
+}
+
+void SettingsManager::SetSSModel(int modelIndex)
+{
+    constexpr std::array<Upscaling, SettingsGraphic::UpscalingModels> Models{Upscaling::Point, Upscaling::Sharp,
+                                                                             Upscaling::Smooth};
+    const Upscaling model = At(Models, modelIndex, "modelIndex");
+    RenderSettings::Current().upscaling = model;
+    if (SceneCamera* camera = SceneCamera::Main())
+        camera->isAntiAliased = model == Upscaling::Sharp;
+}
+
+void SettingsManager::SetLanguage(int index)
+{
+    const Locale& locale = At(locales, index);
+    Localization::Select(locale);
+    Log::Info("Set Language To: {}", locale.name);
+}
+
+void SettingsManager::SetAudioMixer()
+{
+    const SettingsAudio& volumes = settingsJson.Audios;
+    SetAudioMixer("Master", volumes.Master);
+    SetAudioMixer("BGM", volumes.BGM);
+    SetAudioMixer("UI", volumes.UI);
+    SetAudioMixer("2DSFX", volumes.SFX);
+    SetAudioMixer("3DSFX", volumes.SFX);
+}
+
+void SettingsManager::SetAudioMixer(std::string_view mixerName, int percent)
+{
+    AudioMixer::SetDecibels(mixerName, percent == 0 ? MutedDecibels : (percent - 100) * DecibelsPerPercent);
+}
+
+void SettingsManager::Describe(Contract<SettingsManager>& contract)
+{
+    contract.Base<SingletonNotDestroy>().Member("locales", &SettingsManager::locales);
+}
+
+}  // namespace Corvane::Tumbra2

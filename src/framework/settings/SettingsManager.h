@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/widgets/localization/Localization.h"
+#include "framework/Singleton.h"
+#include "framework/input/InputUpdate.h"
+#include "framework/settings/SettingsJson.h"
+
+#include <filesystem>
+
+namespace Corvane::Tumbra2 {
+
+/// Keeps the player's settings and their file, and puts them into effect.
+class SettingsManager final : public SingletonNotDestroy<SettingsManager>, public InputUpdate {
+public:
+    SettingsJson settingsJson = SettingsJson::GetDefault();  ///< The settings screens edit it in place.
+    std::vector<Locale> locales = Localization::Locales();
+    CallbackList<bool> onApplicationPaused;
+    CallbackList<int> onWeatherParticleSettingsChanged;
+
+    static std::filesystem::path SettingsPath();
+    static void CreateFolderByFile(const std::filesystem::path& path);
+    /// A failure is logged, and leaves the file as it was.
+    void SaveSettingsFile();
+
+    /// Upscaling and render scale are applied only inside a level.
+    void ApplyAllSettings();
+
+    // These do not change the record. An index outside its table throws.
+    void SetFrameRate(int frameRateIndex);
+    void SetResolutionRate(int rateIndex);
+    void SetSSModel(int modelIndex);
+    void SetWeatherParticle(int particleIndex) { onWeatherParticleSettingsChanged(particleIndex); }
+    void SetLanguage(int index);
+    void SetAudioMixer();
+    void SetAudioMixer(std::string_view mixerName, int percent);
+
+    int ExecutionOrder() const override { return -5; }  // Input is pumped before anything reads it.
+    static void Describe(Contract<SettingsManager>& contract);
+
+private:
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+    void LoadSettingsFile();
+    void WriteSettingsFile() const;
+};
+
+}  // namespace Corvane::Tumbra2

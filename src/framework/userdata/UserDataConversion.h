@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/userdata/UserDataMobile.h"
+
+namespace Corvane::Tumbra2 {
+
+/// The progress that a transfer code carries: one entry a level, in the order of the catalogue.
+struct UserDataConversion {
+    struct LevelDataConversion {
+        int highScore = LevelScoreData::NoRecord;
+        int highSpeed = LevelScoreData::NoRecord;  ///< Centiseconds.
+        bool collectAllScores = false;
+        bool clearWithoutDeath = false;
+
+        bool operator==(const LevelDataConversion&) const = default;
+    };
+
+    std::vector<LevelDataConversion> levelDatas;
+
+    static UserDataConversion FromUserData(const UserDataMobile& record);
+    /// None when the text is no valid code.
+    static std::optional<UserDataConversion> FromShortString(std::string_view text);
+
+    /// The transfer code.
+    std::string ToShortString() const;
+    /// For the log.
+    std::string ToString() const;
+};
+
+}  // namespace Corvane::Tumbra2

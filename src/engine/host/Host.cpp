@@ -85,6 +85,12 @@ void Host::SetTextEntry(bool isOn)
         _window->SetTextEntry(isOn);
 }
 
+void Host::SetCursorLocked(bool isLocked)
+{
+    if (HasRealWindow())
+        _window->SetCursorLocked(isLocked);
+}
+
 std::string Host::SystemLanguage() const
 {
     return HasRealWindow() ? _window->Language() : "";

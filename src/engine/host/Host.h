@@ -62,6 +62,9 @@ public:
     void Resize(ScreenSize size);
     void SetVerticalSync(bool isOn);
 
+    /// Hides the mouse's cursor and keeps it in the window.
+    void SetCursorLocked(bool isLocked);
+
     std::string Clipboard() const;
     void SetClipboard(std::string text);
     /// While a text field has the focus: brings up the system's input method, and text events with it.

@@ -12,7 +12,7 @@ void Substitute(Json& json, const Json& parameters)
 {
     if (json.IsString() && json.AsString().starts_with('$')) {
         if (const Json* value = parameters.Find(json.AsString().substr(1)))
-            json = *value;
+            json = Json(*value);
     } else if (json.IsArray()) {
         for (Json& element : json.EditArray())
             Substitute(element, parameters);
@@ -122,6 +122,9 @@ Json Template::Fill(const Json* arguments) const
             parameters[name] = value;
         }
     }
+    for (auto& [name, value] : parameters.EditObject())
+        if (value.IsString())
+            Substitute(value, parameters);  // One parameter may default to another.
     Json object = _object;
     Substitute(object, parameters);
     return object;

@@ -149,6 +149,11 @@ void SystemWindow::SetTextEntry(bool isOn)
     isOn ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
+void SystemWindow::SetCursorLocked(bool isLocked)
+{
+    SDL_SetRelativeMouseMode(isLocked ? SDL_TRUE : SDL_FALSE);
+}
+
 std::string SystemWindow::Language() const
 {
     const Handle<SDL_Locale, SDL_free> first(SDL_GetPreferredLocales());

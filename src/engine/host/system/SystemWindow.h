@@ -23,6 +23,7 @@ public:
     std::string Clipboard() const;
     void SetClipboard(const std::string& text);
     void SetTextEntry(bool isOn);
+    void SetCursorLocked(bool isLocked);
     std::string Language() const;
 
 private:

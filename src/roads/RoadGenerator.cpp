@@ -1,0 +1,83 @@
+#include "roads/RoadGenerator.h"
+
+#include "engine/render/Material.h"
+#include "framework/utility/Helpers.h"
+#include "level/items/Item.h"
+
+#include <set>
+
+namespace Corvane::Tumbra2 {
+
+namespace {
+
+MaterialList LoadMaterials(std::initializer_list<const char*> names)
+{
+    MaterialList materials;
+    for (const char* name : names)
+        materials.push_back(LoadResourcesUtil::LoadResources<Material>(std::string("V1/Materials/Utility/") + name));
+    return materials;
+}
+
+}  // namespace
+
+void RoadGenerator::Generate()
+{
+    DestroyCreatedMeshed();
+    data.Selected().FixUVLength();
+    mesh = data.Selected().Generate(*item);
+
+    switch (PhysicsMaterial()) {
+    case PhysicsMaterialType::Stone:
+        materials = LoadMaterials({"StoneFloorInner", "StoneFloorBorder", "StoneFloorSide"});
+        globalUVMaterials = LoadMaterials({"G_StoneFloorInner", "StoneFloorBorder", "G_StoneFloorSide"});
+        break;
+    case PhysicsMaterialType::Steel:
+        materials = LoadMaterials({"Steel"});
+        globalUVMaterials = LoadMaterials({"G_Steel"});
+        break;
+    default: materials = LoadMaterials({"Wood"}); globalUVMaterials = LoadMaterials({"G_Wood"});
+    }
+}
+
+PhysicsMaterialType RoadGenerator::PhysicsMaterial() const
+{
+    using enum PhysicsMaterialType;
+    constexpr PhysicsMaterialType ByAlgorithm[] = {Stone, Stone, Wooden, Steel, Wooden, Wooden, Wooden};
+    return At(ByAlgorithm, data.generatorAlgorithm, "generatorAlgorithm");
+}
+
+std::optional<Pose> RoadGenerator::Exit()
+{
+    const Trans end = data.Selected().GetCloneTransform(*item);
+    return Pose{end.pos, FromEuler(end.rot)};
+}
+
+Item& RoadGenerator::Clone()
+{
+    const Pose end = *Exit();
+    SceneObject& object = SceneObject::Create(Object().name, &Object());
+    object.transform.SetLocalPose(end);
+    object.SetParent(Object().Parent(), SceneObject::Keep::WorldPose);
+    object.transform.SetLocalScale(GetTransform().LocalScale());
+
+    Item& copy = object.Add<Item>();
+    for (ItemComponent* component : item->GetAllItemComponents()) {
+        copy.SetComponentEnabled(component->ComponentType(), true);
+        copy.SetItemComponentDataByTypeDirectly(component->ComponentType(), &component->GetData());
+    }
+    return copy;
+}
+
+void EditorSplineRefresh::Refresh()
+{
+    std::set<const EditorSplineRefresh*> done;
+    for (const EditorSplineRefresh* link = this; link && done.insert(link).second; link = link->next.Get())
+        link->Object().Get<Item>().OnEditorRefresh();
+}
+
+void EditorSplineRefresh::Describe(Contract<EditorSplineRefresh>& contract)
+{
+    contract.Member("next", &EditorSplineRefresh::next);
+}
+
+}  // namespace Corvane::Tumbra2

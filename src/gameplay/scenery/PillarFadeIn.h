@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/MeshRenderer.h"
+#include "framework/Singleton.h"
+
+namespace Corvane::Tumbra2 {
+
+/// A pillar under the road, which shows only near the camera.
+class PillarFadeIn final : public Behaviour {
+public:
+    enum class StatusEnum { Off, FadeIn, Show };
+
+    StatusEnum status = StatusEnum::Show;
+
+private:
+    void Start() override;
+};
+
+/// Shows, fades and hides the pillars by their distance.
+class PillarFadeInManager final : public Singleton<PillarFadeInManager> {
+public:
+    Vector2 distance{35, 55};  ///< Solid up to the first, gone from the second.
+    MaterialList pillarMats;
+    MaterialList pillarFadeInMats;
+
+    void RegisterPillar(PillarFadeIn& pillar) { _pillars.emplace_back(pillar); }
+    void SetFadeInRange(Vector2 pillarFadeRange) { distance = pillarFadeRange; }
+
+    static void Describe(Contract<PillarFadeInManager>& contract);
+
+private:
+    void Update() override;
+    void SetStatus(PillarFadeIn& pillar, PillarFadeIn::StatusEnum status) const;
+
+    std::vector<Ref<PillarFadeIn>> _pillars;
+};
+
+}  // namespace Corvane::Tumbra2

@@ -61,6 +61,7 @@ public:
     /// Once for each collectible of the level.
     virtual void Register(const CollectionKind& prototype) = 0;
     virtual void AddCount(const CollectionKind& prototype, int value) = 0;
+    virtual int GetCount(const CollectionKind& prototype) const = 0;
 };
 
 /// The effect pools.

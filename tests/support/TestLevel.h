@@ -53,6 +53,7 @@ struct AboveLevel : Mortal,
     void SetLoadingText(std::string text) override { texts.push_back(std::move(text)); }
     void SetLoadingTargetProgress(float value) override { progress.push_back(value); }
     void Register(const CollectionKind& kind) override { ++registered[kind->collectionName]; }
+    int GetCount(const CollectionKind&) const override { return 0; }
     void AddCount(const CollectionKind& kind, int value) override { collected[kind->collectionName] += value; }
     void SpawnCollectionExplosion(const Pose&, Vector3) override {}
     void RegisterCustomDataToPlayerDataDic(const CustomBallDetail& ball) override

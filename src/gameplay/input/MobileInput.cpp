@@ -1,0 +1,93 @@
+#include "gameplay/input/MobileInput.h"
+
+#include "engine/widgets/layout/Canvas.h"
+#include "engine/widgets/layout/Rect.h"
+#include "framework/settings/SettingsManager.h"
+
+namespace Corvane::Tumbra2::Input {
+
+void MobileInputButton::SetButtonDown()
+{
+    if (pressed)
+        return;
+    Show(true);
+    onButtonDown();
+}
+
+void MobileInputButton::Show(bool isPressed)
+{
+    pressed = isPressed;
+    pressedImage->SetActive(isPressed);
+    unpressedImage->SetActive(!isPressed);
+}
+
+void MobileInputButton::SetButtonMapButtonData(const ButtonMapButtonData& layout)
+{
+    _center = layout.position;
+    GetTransform().SetLocalScale(Vector3(layout.scale));
+    GetTransform().SetLocalRotation(AngleAxis(static_cast<float>(-layout.rotation), Axis::Forward));
+    Update();
+}
+
+/// Every frame, because a window can change its shape.
+void MobileInputButton::Update()
+{
+    if (_center)
+        Rect::Of(*this).offset = (*_center - 0.5f) * Canvas::Size();
+}
+
+void MobileInputButton::Describe(Contract<MobileInputButton>& contract)
+{
+    contract.Member("unpressedImage", &MobileInputButton::unpressedImage)
+        .Member("pressedImage", &MobileInputButton::pressedImage)
+        .Member("onButtonDown", &MobileInputButton::onButtonDown);
+}
+
+void MobileInput::Start()
+{
+    Service<TouchControls>::Provide(this);
+    ApplyButtonMapToButtons();
+}
+
+MobileInputButton& MobileInput::GetTargetButton(ButtonType buttonType) const
+{
+    const std::array all{up, down, left, right, jump, clockwise, antiClockwise, overlook};
+    return *At(all, buttonType, "buttonType");
+}
+
+void MobileInput::RegisterButtonDown(ButtonType buttonType, Mortal* owner, std::function<void()> onButtonDown) const
+{
+    GetTargetButton(buttonType).onButtonDown.Add(owner, std::move(onButtonDown));
+}
+
+void MobileInput::UnRegisterOnButtonDown(ButtonType buttonType, const Mortal* owner) const
+{
+    GetTargetButton(buttonType).onButtonDown.Remove(owner);
+}
+
+void MobileInput::ApplyButtonMapToButtons()
+{
+    using enum TouchButtonType;
+    const auto& layouts = SettingsManager::Instance()->settingsJson.Controls.GetCurrentButtonMap();
+    up->SetButtonMapButtonData(layouts.At(MoveForward));
+    down->SetButtonMapButtonData(layouts.At(MoveBack));
+    left->SetButtonMapButtonData(layouts.At(MoveLeft));
+    right->SetButtonMapButtonData(layouts.At(MoveRight));
+    clockwise->SetButtonMapButtonData(layouts.At(ClockwiseRotate));
+    antiClockwise->SetButtonMapButtonData(layouts.At(AntiClockwiseRotate));
+    overlook->SetButtonMapButtonData(layouts.At(Overlook));
+}
+
+void MobileInput::Describe(Contract<MobileInput>& contract)
+{
+    contract.Member("up", &MobileInput::up)
+        .Member("down", &MobileInput::down)
+        .Member("left", &MobileInput::left)
+        .Member("right", &MobileInput::right)
+        .Member("jump", &MobileInput::jump)
+        .Member("clockwise", &MobileInput::clockwise)
+        .Member("antiClockwise", &MobileInput::antiClockwise)
+        .Member("overlook", &MobileInput::overlook);
+}
+
+}  // namespace Corvane::Tumbra2::Input

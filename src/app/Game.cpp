@@ -9,6 +9,7 @@
 #include "engine/widgets/WidgetSystem.h"
 #include "framework/LaunchOptions.h"
 #include "physics/PhysicsTypes.h"
+#include "ui/StoreFrontEnd.h"
 
 namespace Corvane::Tumbra2 {
 namespace {
@@ -27,6 +28,7 @@ struct Game::Services {
     DefaultWorld world{AddPhysicsSystems};
     WidgetSystem widgets;
     Graphics graphics;
+    StoreFrontEnd frontEnd;
     std::optional<AudioOutput> sound;
 
     explicit Services(const GameOptions& options)

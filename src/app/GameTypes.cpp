@@ -7,6 +7,8 @@
 #include "gameplay/GameplayTypes.h"
 #include "level/LevelTypes.h"
 #include "physics/PhysicsTypes.h"
+#include "roads/RoadTypes.h"
+#include "ui/UITypes.h"
 #include "ui/framework/UIFrameworkTypes.h"
 #include "ui/store/StoreTypes.h"
 
@@ -21,9 +23,11 @@ BehaviourTypes GameTypes()
     AddFrameworkTypes(types);
     AddPhysicsTypes(types);
     AddLevelTypes(types);
+    AddRoadTypes(types);
     AddGameplayTypes(types);
     AddUIFrameworkTypes(types);
     AddStoreTypes(types);
+    AddUITypes(types);
     return types;
 }
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/widgets/graphics/Picture.h"
+#include "engine/widgets/localization/Localization.h"
+#include "framework/Singleton.h"
+#include "gameplay/Services.h"
+
+namespace Corvane::Engine {
+class Animator;
+class AudioSource;
+class Label;
+class PictureParticles;
+}  // namespace Corvane::Engine
+
+namespace Corvane::Tumbra2 {
+
+class MobileButton;
+class NavigationPage;
+
+/// Records a cleared level, and reveals the score, the time and the quests that the run has earned.
+class ResultUI final : public Singleton<ResultUI>, public ResultScreen {
+public:
+    /// Cleared, within the allowed deaths, every score item, within the time.
+    template <class T>
+    using PerQuest = std::array<T, 4>;
+
+    Ref<Animator> animator;
+    Ref<Label> levelNameText, scoreText;
+    Ref<SceneObject> newScoreGo;
+    Ref<Picture> previewImage;
+    PerQuest<Ref<Label>> questTexts;
+    PerQuest<Ref<Picture>> questIcons;
+    PerQuest<Ref<PictureParticles>> questIconEffects;
+    std::shared_ptr<Sprite> questIconEmpty, questIconFull;
+    Ref<MobileButton> nextLevelBtn, restartBtn, quitBtn;
+    Ref<NavigationPage> navigationPage;
+    Ref<AudioSource> clearLevelAudio, newScoreAudio, questActiveAudio;
+
+    void Init() override;
+    void ShowResult(const LevelData& level, const LevelResult& result) override;
+    void ShowUI(const LevelData& levelData, int hs, int sr, int deathCount, bool collectAllScores);
+
+    static void Describe(Contract<ResultUI>& contract);
+
+private:
+    void OnCreate() override;
+    void ShowQuest(std::size_t index, bool isDone) const;
+    void SetButtonsInteractive(bool interactive) const;
+    Task<> Reveal(bool isNewRecord, PerQuest<bool> before, PerQuest<bool> after);
+
+    Task<> NextLevel();
+    Task<> LeaveForNextLevel();
+    void ExitToMenu() const;
+};
+
+}  // namespace Corvane::Tumbra2

@@ -1,0 +1,170 @@
+#include "ui/startup/LoadingUI.h"
+
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/controls/Slider.h"
+#include "engine/widgets/graphics/PictureParticles.h"
+#include "engine/widgets/motion/Animator.h"
+#include "engine/widgets/text/Label.h"
+#include "framework/DebugText.h"
+#include "framework/GCManager.h"
+#include "framework/settings/SettingsManager.h"
+#include "gameplay/LevelInfoOverride.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/camera/CameraController.h"
+#include "gameplay/effects/TransitionManager.h"
+#include "gameplay/mechanisms/stations/Transporter.h"
+#include "gameplay/sound/BgmManager.h"
+#include "level/items/ItemDictionaryManager.h"
+#include "level/loader/TMSXLoader.h"
+#include "ui/GetLevelResources.h"
+#include "ui/LevelPresentation.h"
+#include "ui/framework/UITag.h"
+
+namespace Corvane::Tumbra2 {
+
+constexpr float Complete = 100;
+constexpr float ProgressPerSecond = 40;
+constexpr float RevealSeconds = 2.5f;
+constexpr float HandOverSeconds = 3;
+
+void LoadingUI::Start()
+{
+    Service<LoadingScreen>::Provide(this);
+    LevelInfoOverride::SetDistanceFade(0.19f, 0.45f, 0.85f);
+    const auto request = CrossSceneDataContainer::nextLoadingScene;
+    if (!request)
+        return;
+    ItemDictionaryManager::ClearDictionary();
+    if (request->levelType != CrossSceneDataContainer::LevelType::BuiltInLevel)
+        throw Error("Cannot load Custom Map...");
+    StartLoading(request->levelData);
+}
+
+void LoadingUI::LateUpdate()
+{
+    _shownProgress = MoveTowards(_shownProgress, _targetProgress, ProgressPerSecond * Time::UnscaledDeltaTime());
+    progressBar->SetValue(_shownProgress);
+}
+
+Task<> LoadingUI::StartLoading(std::shared_ptr<const LevelData> levelData)
+{
+    co_await Present(levelData);
+    co_await LoadScenes(levelData->level);
+    co_await TMSXLoader::Instance()->StartLoad();
+    _targetProgress = Complete;
+    co_await ApplyEnvironmentAndSettings();
+    co_await DebugText::Show("Start: ReadyFade()");
+    HandOver();
+}
+
+Task<> LoadingUI::Present(std::shared_ptr<const LevelData> levelData)
+{
+    SetLoadingText("");
+    ForceSetLoadingProgress(0);
+    UpdateDifficultyTags(Require(levelData).difficulty);
+    levelNameText->text = LevelHeading(levelData->level, levelData->levelName.Text());
+    ShowFitted(*bgImage, co_await GetLevelResources::GetLevelTextureAsync(levelData, "BG"));
+    ShowFitted(*blurImage, co_await GetLevelResources::GetLevelTextureAsync(levelData, "Blur"));
+    Object().Get<Animator>().SetBool("LoadingPrepared", true);
+    co_await Wait::Seconds(RevealSeconds);
+}
+
+Task<> LoadingUI::LoadScenes(int level)
+{
+    SetLoadingText(loadingScene.Text());
+    Transporter::transporters.clear();
+    SettingsManager::Instance()->SetAudioMixer("3DSFX", 0);  // Items make no sound while they are built.
+    _targetProgress = 20;
+    const Task<> managers = Scenes::LoadAsync("2_LevelManagers", LoadMode::Additive)->done;
+    _targetProgress = 30;
+    const Task<> course = Scenes::LoadAsync(fmt::format("4_Level{:02}", level), LoadMode::Additive)->done;
+    co_await managers;
+    co_await course;
+    _targetProgress = 40;
+    co_await Wait::Seconds(0.2f);
+}
+
+Task<> LoadingUI::ApplyEnvironmentAndSettings()
+{
+    const Ref<LevelInfoOverride> environment = LevelInfoOverride::Instance();
+    environment->SetOverlayScale();
+    environment->SetOverlayColor();
+    environment->SetRainy();
+    co_await DebugText::Show("Start: RefreshLandscaping()");
+    environment->RefreshLandscaping();
+
+    co_await DebugText::Show("Start: SetAudioMixer()");
+    const Ref<SettingsManager> settings = SettingsManager::Instance();
+    settings->SetAudioMixer("3DSFX", settings->settingsJson.Audios.SFX);
+    co_await Wait::Seconds(0.3f);
+    settings->ApplyAllSettings();
+    co_await Wait::Seconds(0.1f);
+}
+
+void LoadingUI::HandOver()
+{
+    const bool isFree = Require(CrossSceneDataContainer::nextLoadingScene).cameraMode != CameraMode::FourDirectional;
+    Camera::CameraController::Instance()->SwitchCameraMode(
+        isFree ? Camera::CameraMode::FreeLook : Camera::CameraMode::FourDirectional, 0);
+
+    const LevelInfoOverride& environment = *LevelInfoOverride::Instance();
+    BgmManager::Instance()->PlayBGM(environment.bgmClip, environment.bgmVolume);
+    BgmSfxManager::Instance()->PlayBGM(environment.sfxClip, environment.sfxVolume);
+
+    TransitionManager::Instance()->StartTransition(Color::Black, HandOverSeconds, [self = Ref(this)] {
+        self->Object().SetActive(false);
+        LevelManager::Instance()->SwitchState(LevelStateType::InitializeLevel);
+        GCManager::CollectGC();
+    });
+}
+
+std::string LoadingUI::StatusText(Status status) const
+{
+    const std::array texts{&analyzingResources, &loadingItems, &finalProcessing};
+    return At(texts, status)->Text();
+}
+
+void LoadingUI::SetLoadingText(std::string text)
+{
+    loadingText->text = std::move(text);
+}
+
+void LoadingUI::SetLoadingTargetProgress(float progress)
+{
+    _targetProgress = Clamp(progress, 0, Complete);
+}
+
+void LoadingUI::ForceSetLoadingProgress(float progress)
+{
+    SetLoadingTargetProgress(progress);
+    _shownProgress = _targetProgress;
+}
+
+void LoadingUI::UpdateDifficultyTags(LevelData::LevelDifficulty difficulty)
+{
+    UITag& shown = *At(difficultyTags, difficulty, "difficulty");
+    for (const Ref<UITag>& tag : difficultyTags)
+        tag->Object().SetActive(tag.Get() == &shown);
+    difficultyGlow->color = shown.bgColor.WithAlpha(difficultyGlow->color.a);
+    levelNameText->color = shown.bgColor.WithAlpha(1);
+    difficultyParticleEffect->sprite = At(difficultyParticleSprites, difficulty);
+}
+
+void LoadingUI::Describe(Contract<LoadingUI>& contract)
+{
+    contract.Member("bgImage", &LoadingUI::bgImage)
+        .Member("blurImage", &LoadingUI::blurImage)
+        .Member("loadingText", &LoadingUI::loadingText)
+        .Member("levelNameText", &LoadingUI::levelNameText)
+        .Member("progressBar", &LoadingUI::progressBar)
+        .Member("difficultyGlow", &LoadingUI::difficultyGlow)
+        .Member("difficultyParticleEffect", &LoadingUI::difficultyParticleEffect)
+        .Member("difficultyTags", &LoadingUI::difficultyTags)
+        .Member("difficultyParticleSprites", &LoadingUI::difficultyParticleSprites)
+        .Member("loadingScene", &LoadingUI::loadingScene)
+        .Member("analyzingResources", &LoadingUI::analyzingResources)
+        .Member("loadingItems", &LoadingUI::loadingItems)
+        .Member("finalProcessing", &LoadingUI::finalProcessing);
+}
+
+}  // namespace Corvane::Tumbra2

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/widgets/graphics/Picture.h"
+#include "engine/widgets/localization/Localization.h"
+#include "framework/Singleton.h"
+#include "framework/levels/LevelData.h"
+#include "level/Services.h"
+
+namespace Corvane::Engine {
+class Label;
+class ProgressBar;
+class PictureParticles;
+}  // namespace Corvane::Engine
+
+namespace Corvane::Tumbra2 {
+
+class UITag;
+
+/// The loading screen. It loads the requested level beside itself, and hides when that begins.
+class LoadingUI final : public Singleton<LoadingUI>, public LoadingScreen {
+public:
+    template <class T>
+    using PerDifficulty = std::array<T, 5>;
+
+    Ref<Picture> bgImage, blurImage;
+    Ref<Label> loadingText, levelNameText;
+    Ref<ProgressBar> progressBar;
+    Ref<Picture> difficultyGlow;
+    Ref<PictureParticles> difficultyParticleEffect;
+    PerDifficulty<Ref<UITag>> difficultyTags;
+    PerDifficulty<std::shared_ptr<Sprite>> difficultyParticleSprites;
+    LocalizedString loadingScene, analyzingResources, loadingItems, finalProcessing;
+
+    void SetLoadingText(std::string text) override;
+    void SetLoadingTargetProgress(float progress) override;
+    void ForceSetLoadingProgress(float progress);
+    void UpdateDifficultyTags(LevelData::LevelDifficulty difficulty);
+
+    static void Describe(Contract<LoadingUI>& contract);
+
+private:
+    void Start() override;
+    void LateUpdate() override;
+    std::string StatusText(Status status) const override;
+
+    Task<> StartLoading(std::shared_ptr<const LevelData> levelData);
+    Task<> Present(std::shared_ptr<const LevelData> levelData);
+    Task<> LoadScenes(int level);
+    Task<> ApplyEnvironmentAndSettings();
+    void HandOver();
+
+    float _targetProgress = 0;
+    float _shownProgress = 0;
+};
+
+}  // namespace Corvane::Tumbra2

@@ -9,6 +9,7 @@ void AddStageCommands(Driver& driver);
 void AddDeviceCommands(Driver& driver);
 void AddPictureCommands(Driver& driver);
 void AddWidgetCommands(Driver& driver);
+void AddLevelCommands(Driver& driver);
 
 inline void AddCommands(Driver& driver)
 {
@@ -16,6 +17,7 @@ inline void AddCommands(Driver& driver)
     AddDeviceCommands(driver);
     AddPictureCommands(driver);
     AddWidgetCommands(driver);
+    AddLevelCommands(driver);
 }
 
 }  // namespace Corvane::Tumbra2::Drive

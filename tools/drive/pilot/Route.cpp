@@ -1,0 +1,149 @@
+#include "drive/pilot/Route.h"
+
+#include "engine/scene/Scenes.h"
+#include "level/items/Item.h"
+#include "roads/RoadGenerator.h"
+
+#include <cmath>
+#include <map>
+
+namespace Corvane::Tumbra2::Drive {
+
+namespace {
+
+constexpr float LongestStep = 1;
+constexpr float ShortestStep = 0.2f;
+constexpr float Grip = 3;     // Sideways, in m/s²; well within what the slowest ball can do.
+constexpr float Braking = 3;  // m/s².
+constexpr float Creep = 1;    // m/s.
+
+/// The middle of a piece of road, from end to end; nothing for any other object.
+std::vector<Vector3> CentreLine(const SceneObject& object)
+{
+    const SceneObject* piece = object.FindChild("Piece");
+    Item* item = piece ? piece->Find<Item>() : nullptr;
+    RoadGenerator* road = item ? item->GetItemComponent<RoadGenerator>() : nullptr;
+    if (!road)
+        return {};
+    auto* path = dynamic_cast<PathAlgorithm*>(&road->data.Selected());
+    if (!path)
+        return {piece->transform.Position()};
+    std::vector<Vector3> line;
+    for (const SegmentsInfo::Point& point : path->SamplePath(*item).points)
+        line.push_back(piece->transform.TransformPoint(point.position));
+    return line;
+}
+
+class Planner {
+public:
+    explicit Planner(Vector3 start) : _line{{start, Creep}} {}
+
+    void Add(const Mark& mark)
+    {
+        if (mark.along.empty())
+            GoTo(mark.Place(), mark.speed);
+        else
+            GoAlong(mark);
+        if (mark.IsStop())
+            _line.push_back({mark.along.empty() ? mark.Place() : _line.back().position, 0, mark});
+        _isSentAway = mark.teleports;
+    }
+
+    std::vector<Waypoint> Finish()
+    {
+        for (std::size_t i = _line.size() - 1; i-- > 1;) {
+            const Vector3 in = Level(_line[i].position - _line[i - 1].position);
+            const Vector3 out = Level(_line[i + 1].position - _line[i].position);
+            const float turn = std::max(Angle(in, out) * DegreesToRadians, 1e-3f);
+            const float radius = (glm::length(in) + glm::length(out)) / 2 / turn;
+            const float canBrakeFrom =
+                std::sqrt(_line[i + 1].speed * _line[i + 1].speed + 2 * Braking * glm::length(out));
+            _line[i].speed = std::min({_line[i].speed, std::max(std::sqrt(Grip * radius), Creep), canBrakeFrom});
+        }
+        return std::move(_line);
+    }
+
+private:
+    void GoAlong(const Mark& mark)
+    {
+        const SceneObject& group = FindByPath(mark.along);
+        const auto indexOf = [&](const std::string& name) {
+            return FindByPath(mark.along + "/" + name).SiblingIndex();
+        };
+        int& next = _nextChild[&group];
+        if (!mark.from.empty())
+            next = indexOf(mark.from);
+        for (const int last = mark.to.empty() ? group.ChildCount() - 1 : indexOf(mark.to); next <= last; ++next)
+            for (const Vector3& point : CentreLine(group.Child(next)))
+                GoTo(point, mark.speed);
+    }
+
+    void GoTo(Vector3 place, float speed)
+    {
+        const Vector3 from = _line.back().position;
+        const float distance = glm::length(Level(place - from));
+        if (std::exchange(_isSentAway, false))
+            return _line.push_back({place, speed});
+        if (distance < ShortestStep)
+            return;
+        const float steps = std::ceil(distance / LongestStep);
+        for (float step = 1; step <= steps; ++step)
+            _line.push_back({Lerp(from, place, step / steps), speed});
+    }
+
+    std::vector<Waypoint> _line;
+    std::map<const SceneObject*, int> _nextChild;
+    bool _isSentAway = false;
+};
+
+}  // namespace
+
+SceneObject& FindByPath(std::string_view path)
+{
+    const std::size_t slash = path.find('/');
+    SceneObject* found = Scenes::FindObject(path.substr(0, slash));
+    if (found && slash != std::string_view::npos)
+        found = found->FindChild(path.substr(slash + 1));
+    if (!found)
+        throw Error("There is no object '{}'", path);
+    return *found;
+}
+
+std::vector<Waypoint> PlanRoute(const std::vector<Mark>& marks, Vector3 start)
+{
+    Planner planner(start);
+    for (const Mark& mark : marks)
+        planner.Add(mark);
+    return planner.Finish();
+}
+
+Vector3 Mark::Place() const
+{
+    return FindByPath(at).transform.WorldPose() * offset;
+}
+
+void Mark::Arrival::Describe(Contract<Arrival>& contract)
+{
+    contract.Member("object", &Arrival::object)
+        .Member("near", &Arrival::near)
+        .Member("offset", &Arrival::offset)
+        .Member("within", &Arrival::within);
+}
+
+void Mark::Describe(Contract<Mark>& contract)
+{
+    contract.Member("along", &Mark::along)
+        .Member("from", &Mark::from)
+        .Member("to", &Mark::to)
+        .Member("at", &Mark::at)
+        .Member("offset", &Mark::offset)
+        .Member("speed", &Mark::speed)
+        .Member("wait", &Mark::wait)
+        .Member("until", &Mark::until)
+        .Member("above", &Mark::above)
+        .Member("ball", &Mark::ball)
+        .Member("teleports", &Mark::teleports)
+        .Member("ride", &Mark::ride);
+}
+
+}  // namespace Corvane::Tumbra2::Drive

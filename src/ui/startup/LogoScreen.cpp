@@ -34,8 +34,11 @@ Task<> StartManagersForShortcut()
 {
     Scenes::Load("0_InitialManagers", LoadMode::Additive);
     GameSDKManager::Instance().InitSDK();
-    if (const std::optional<StoreAccount> account = co_await Host::Current().store->CurrentAccount())
-        GameSDKManager::Instance().StartCheckCompliance(account->unionId);
+    StoreService& store = *Host::Current().store;
+    std::optional<StoreAccount> account = co_await store.CurrentAccount();
+    if (!account)
+        account = co_await store.LogIn(std::vector<std::string>(1, "public_profile"));
+    GameSDKManager::Instance().StartCheckCompliance(account->unionId);
     co_await Wait::Seconds(0.2f);
 }
 

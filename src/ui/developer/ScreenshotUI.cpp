@@ -35,6 +35,18 @@ void Write(const Image& picture, const DateTime& time)
     });
 }
 
+Image Halved(const Image& picture)
+{
+    Image half(picture.Width() / 2, picture.Height() / 2);
+    for (int y = 0; y < half.Height(); ++y) {
+        for (int x = 0; x < half.Width(); ++x) {
+            const Vector2 amidFour{(2 * x + 0.5f) / picture.Width(), (2 * y + 0.5f) / picture.Height()};
+            half.SetPixel(x, y, picture.Sample(amidFour));
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
 void ScreenshotUI::Start()
@@ -72,7 +84,7 @@ Task<> ScreenshotUI::Capture()
     Write(picture, now);
     co_await Wait::NextFrame();
 
-    Write(picture.Scaled(FullSize.width / 2, FullSize.height / 2), now);
+    Write(Halved(picture), now);
     co_await Wait::NextFrame();
     whiteScreen->SetActive(false);
 }

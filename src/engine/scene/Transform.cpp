@@ -54,7 +54,8 @@ void Transform::SetPosition(Vector3 position)
 
 void Transform::SetRotation(Quaternion rotation)
 {
-    SetLocalRotation(_parent ? Inverse(_parent->Rotation()) * rotation : rotation);
+    // Along a chain of objects, each placed from the last, an error in length would triple at every link.
+    SetLocalRotation(glm::normalize(_parent ? Inverse(_parent->Rotation()) * rotation : rotation));
 }
 
 void Transform::SetPose(const Pose& pose)

@@ -58,7 +58,8 @@ public:
             const float radius = (glm::length(in) + glm::length(out)) / 2 / turn;
             const float canBrakeFrom =
                 std::sqrt(_line[i + 1].speed * _line[i + 1].speed + 2 * Braking * glm::length(out));
-            _line[i].speed = std::min({_line[i].speed, std::max(std::sqrt(Grip * radius), Creep), canBrakeFrom});
+            _line[i].speed =
+                std::min(_line[i].speed, std::max(std::min(std::sqrt(Grip * radius), canBrakeFrom), Creep));
         }
         return std::move(_line);
     }

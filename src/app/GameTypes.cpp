@@ -10,6 +10,8 @@
 #include "roads/RoadTypes.h"
 #include "ui/UITypes.h"
 #include "ui/framework/UIFrameworkTypes.h"
+#include "ui/menu/MenuTypes.h"
+#include "ui/settings/SettingsTypes.h"
 #include "ui/store/StoreTypes.h"
 
 namespace Corvane::Tumbra2 {
@@ -28,6 +30,8 @@ BehaviourTypes GameTypes()
     AddUIFrameworkTypes(types);
     AddStoreTypes(types);
     AddUITypes(types);
+    AddMenuTypes(types);
+    AddSettingsTypes(types);
     return types;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/StoreFrontEnd.h"
 
+#include "ui/menu/MainMenuUI.h"
 #include "ui/store/GameSDKManager.h"
 
 namespace Corvane::Tumbra2 {
@@ -9,6 +10,10 @@ Task<int> StoreFrontEnd::GetCanContinueGameTime()
     return GameSDKManager::Instance().GetCanContinueGameTime();
 }
 
-void StoreFrontEnd::ReturnToLevelSelect(bool) {}
+void StoreFrontEnd::ReturnToLevelSelect(bool isLevelSelect)
+{
+    using enum MainMenuUI::EnterState;
+    MainMenuUI::enterState = isLevelSelect ? SelectLevel : MainPanel;
+}
 
 }  // namespace Corvane::Tumbra2

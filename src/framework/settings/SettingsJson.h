@@ -10,7 +10,7 @@ struct SettingsGraphic {
     static constexpr std::array RenderScales{0.38f, 0.43f, 0.5f, 0.65f, 0.85f};
     static constexpr std::array FrameRates{30, 45, 60, 90, 120, 999};
     static constexpr int UpscalingModels = 3;
-    static constexpr int WeatherLevels = 3;
+    static constexpr int WeatherLevels = 4;
 
     int Quality = 0;  ///< Into `RenderScales`.
     int SSModel = 0;

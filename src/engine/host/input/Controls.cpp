@@ -14,4 +14,10 @@ void Describe(EnumContract<KeyCode>& contract)
         .Values({"LeftShift", "RightShift", "LeftCtrl", "RightCtrl", "LeftAlt", "RightAlt"});
 }
 
+void Describe(EnumContract<GamepadButton>& contract)
+{
+    contract.Values({"South", "East", "West", "North", "Select", "Start", "LeftStick", "RightStick"})
+        .Values({"LeftShoulder", "RightShoulder", "DPadUp", "DPadDown", "DPadLeft", "DPadRight"});
+}
+
 }  // namespace Corvane::Engine

@@ -29,6 +29,7 @@ enum class GamepadButton {
 enum class Stick { Left, Right, Count };
 
 void Describe(EnumContract<KeyCode>& contract);
+void Describe(EnumContract<GamepadButton>& contract);
 
 /// A key or button as the last pump left it.
 struct ButtonState {

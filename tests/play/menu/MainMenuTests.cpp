@@ -9,10 +9,6 @@ namespace {
 TEST_F(Menu, TakesANewPlayerThroughALevelAndRemembersThem)
 {
     LogIn();
-    // What the second course looks like does not matter here.
-    std::filesystem::create_directory(content.Path() / "Scenes");
-    std::filesystem::copy(Resources::Locate("Scenes/4_Level01", ".json").value(),
-                          content.Path() / "Scenes/4_Level02.json");
     Tap({"Play"});
     Do("until visible Level1");
     EXPECT_EQ(TextOf("HighScore"), "HS -");

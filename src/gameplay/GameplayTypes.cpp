@@ -12,6 +12,7 @@
 #include "gameplay/effects/TransitionManager.h"
 #include "gameplay/effects/VFXManager.h"
 #include "gameplay/input/MobileInput.h"
+#include "gameplay/mechanisms/Sounds.h"
 #include "gameplay/mechanisms/course/CameraOffsetTrigger.h"
 #include "gameplay/mechanisms/course/CheckPoint.h"
 #include "gameplay/mechanisms/course/DeathArea.h"
@@ -95,6 +96,8 @@ void AddGameplayTypes(BehaviourTypes& types)
     types.Add<PlayerBall>();
     types.Add<PlayerSpawner>();
     types.Add<RailBlock>();
+    types.Add<MoveSound>();
+    types.Add<TouchSound>();
     types.Add<RecordItem>();
     types.Add<RigidbodyAttraction>();
     types.Add<Rope>();

@@ -1,49 +1,16 @@
 #include "support/TestHost.h"
+#include "support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 
 #include <thread>
 
 namespace Corvane::Engine {
 namespace {
 
-/// An X server of the test's own, as large as the window.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-    {
-        int ends[2];
-        if (pipe(ends) != 0 || (_server = fork()) < 0)
-            throw Error("Cannot start Xvfb");
-        if (_server == 0) {
-            execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", "320x200x24",
-                   "-noreset", nullptr);
-            _exit(EXIT_FAILURE);
-        }
-        close(ends[1]);
-        std::string name = ":";
-        for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';)
-            name += digit;
-        close(ends[0]);
-        setenv("DISPLAY", name.c_str(), true);
-        setenv("SDL_VIDEODRIVER", "x11", true);
-    }
-
-    ~VirtualDisplay()
-    {
-        kill(_server, SIGTERM);
-        waitpid(_server, nullptr, 0);
-    }
-
-private:
-    pid_t _server = 0;
-};
-
 TEST(Window, RealKeysAndClicksArriveAndTheSizeFollowsTheWindow)
 {
-    const VirtualDisplay display;
+    const Testing::VirtualDisplay display;
     Testing::TestHost host({.display = DisplayMode::Window, .size = {320, 200}});
     const auto comesAbout = [&](const std::string& action, const auto& condition) {
         EXPECT_EQ(std::system(("xdotool " + action).c_str()), 0);

@@ -1,0 +1,123 @@
+#include "LevelPlay.h"
+#include "framework/userdata/UserDataManager.h"
+#include "support/VirtualDisplay.h"
+
+#include <thread>
+
+namespace Corvane::Tumbra2 {
+namespace {
+
+using enum LevelStateType;
+
+TEST_F(LevelPlay, TheBallComesAfter461StepsAndTheScoreDrainsOnlyWhileItIsPlayed)
+{
+    Launch({.level = 1}, 100);
+    Do("until state SpawningInitialParticle");
+    const auto spawnBegan = Time::StepCount();
+    Do("until state EnableTimer");
+    EXPECT_EQ(Time::StepCount() - spawnBegan + 1, 461);  // The step that began it counts.
+
+    Steps(2000 - Running().levelTimeCs);
+    EXPECT_EQ(Running().levelScore, 1900 * LevelManager::ScoreUnitsPerPoint);
+
+    for (const char* pause : {"key Escape", "tap Pause", "background\nforeground"}) {
+        Do(pause);
+        Do("until visible Resume");
+        const int time = Running().levelTimeCs;
+        Steps(200);
+        EXPECT_EQ(Running().levelTimeCs, time) << pause;
+        Do("tap Resume\nframes 100");
+        EXPECT_GT(Running().levelTimeCs, time) << pause;
+    }
+}
+
+TEST_F(LevelPlay, AFallCosts500PointsAndTheNextLifeBeginsAtTheCheckpoint)
+{
+    Enter(1);
+    const Vector3 start = Running().rebirthPosition;
+    Do("pilot Level01 17");
+    const Vector3 checkpoint = Running().rebirthPosition;
+    ASSERT_GT(glm::distance(start, checkpoint), 50);
+
+    Do("press Left\nuntil state DeathFade\nrelease Left");
+    const int score = Running().LevelScoreFloorInt();
+    Do("until state EnableTimer");
+    EXPECT_NEAR(Running().LevelScoreFloorInt(), score - 500, 1);
+    EXPECT_EQ(Running().deathCount, 1);
+    EXPECT_LT(glm::distance(Position(), checkpoint), 0.1f);
+
+    Do("frames 100\nkey Escape\nuntil visible Restart\ntap Restart");
+    Do("until state RestartFade\nuntil state EnableTimer");
+    EXPECT_EQ(Running().deathCount, 0);
+    EXPECT_GE(Running().LevelScoreFloorInt(), 1999);
+    EXPECT_LT(glm::distance(Position(), start), 0.1f);
+}
+
+TEST_F(LevelPlay, AClearedLevelShowsItsResultAndTheRecordOutlastsTheRun)
+{
+    Enter(1);
+    Do("pilot\nuntil visible NextLevel\nframes 600");
+    const int score = Running().LevelScoreFloorInt(), time = Running().levelTimeCs;
+    EXPECT_NE(Do("ui").Text().find(UserDataMobile::CsToTimeString(time)), std::string::npos);
+
+    Do("tap Restart\nuntil state EnableTimer");
+    EXPECT_LT(Running().levelTimeCs, 5);
+
+    driver.reset();
+    Enter(1);
+    EXPECT_EQ(UserDataManager::Instance()->userData.GetBestRecord(true, 1), score);
+    EXPECT_EQ(UserDataManager::Instance()->userData.GetBestRecord(false, 1), time);
+}
+
+TEST_F(LevelPlay, QuittingLeadsBackToTheMenu)
+{
+    Enter(1);
+    Do("frames 100\nkey Escape\nuntil visible Quit\ntap Quit");
+    Do("until scene 0_MainMenu\nframes 100");
+    EXPECT_FALSE(LevelManager::Instance());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(LevelPlay, TheWoodenBallIsQuickAndStopsShort)
+{
+    Enter(1);
+    Do("frames 150\npress Up\nframes 400\nrelease Up");
+    EXPECT_NEAR(Velocity().z, 6, 0.5f);
+
+    const float brakedAt = Position().z;
+    Do("press Down");
+    driver->RunUntil([] { return Velocity().z <= 0; }, "a stop");
+    EXPECT_LT(Position().z - brakedAt, 3);
+}
+
+TEST_F(LevelPlay, TwoFingersSteerDiagonally)
+{
+    Enter(1);
+    Do("frames 150\npress Up\npress Right\nframes 40");
+    EXPECT_GT(Velocity().z, 1);
+    EXPECT_NEAR(Velocity().x, Velocity().z, 0.3f);
+}
+
+class WindowPlay : public LevelPlay {
+    Testing::VirtualDisplay _display;
+};
+
+TEST_F(WindowPlay, RealKeysAndTheMouseSteerAndPause)
+{
+    Launch({.host = {.display = DisplayMode::Window, .size = {320, 200}}, .level = 1}, 30);
+    Do("draw off\nuntil state EnableTimer\nframes 45");
+    const auto send = [&](const std::string& action, const std::function<bool()>& hasActed) {
+        ASSERT_EQ(std::system(("xdotool " + action).c_str()), 0);
+        const auto poll = [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return hasActed();
+        };
+        driver->RunUntil(poll, action);
+    };
+    send("mousemove 160 100 keydown w", [] { return Velocity().z > 1; });
+    send("keyup w mousemove 272 163 mousedown 1", [] { return Velocity().z < -0.5f; });  // On the backward button.
+    send("mouseup 1 key Escape", [] { return Running().isPaused; });
+}
+
+}  // namespace
+}  // namespace Corvane::Tumbra2

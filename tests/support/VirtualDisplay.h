@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Errors.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace Corvane::Testing {
+
+/// An X server of the test's own, 320 by 200 pixels.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        int ends[2];
+        if (pipe(ends) != 0 || (_server = fork()) < 0)
+            throw Engine::Error("Cannot start Xvfb");
+        if (_server == 0) {
+            execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", "320x200x24",
+                   "-noreset", nullptr);
+            _exit(EXIT_FAILURE);
+        }
+        close(ends[1]);
+        std::string name = ":";
+        for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';)
+            name += digit;
+        close(ends[0]);
+        setenv("DISPLAY", name.c_str(), true);
+        setenv("SDL_VIDEODRIVER", "x11", true);
+    }
+
+    ~VirtualDisplay()
+    {
+        kill(_server, SIGTERM);
+        waitpid(_server, nullptr, 0);
+    }
+
+private:
+    pid_t _server = 0;
+};
+
+}  // namespace Corvane::Testing

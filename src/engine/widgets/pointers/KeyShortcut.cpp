@@ -7,6 +7,15 @@
 #include <algorithm>
 
 namespace Corvane::Engine {
+namespace {
+
+Pointer PointerOn(const Behaviour& widget)
+{
+    const Vector2 middle = Rect::Of(widget).ScreenArea().Center();
+    return {.position = middle, .pressPosition = middle};
+}
+
+}  // namespace
 
 void KeyShortcut::OnCreate()
 {
@@ -20,18 +29,35 @@ void KeyShortcut::OnInput(const InputEvent& event)
     if (!key || key->isRepeat || std::ranges::count(keys, key->key) == 0)
         return;
 
-    const Vector2 middle = Rect::Of(*this).ScreenArea().Center();
-    const Pointer pointer{.position = middle, .pressPosition = middle};
-    const bool isReachable = IsActiveAndEnabled() && !InputField::Focused() && IsWithinReach(Object());
-    if (key->isDown && isReachable) {
+    std::erase(_held, key->key);
+    if (key->isDown) {
         _held.push_back(key->key);
-        if (_held.size() == 1)
-            Notify(Object(), &PressListener::OnPointerDown, pointer);
-    } else if (!key->isDown && std::erase(_held, key->key) > 0 && _held.empty()) {
-        Notify(Object(), &PressListener::OnPointerUp, pointer);
-        if (isReachable)
-            Notify(Object(), &PressListener::OnPointerClick, pointer);
+        PressIfHeld();
+    } else if (_isPressed && _held.empty()) {
+        Release();
     }
+}
+
+void KeyShortcut::PressIfHeld()
+{
+    if (_isPressed || _held.empty() || !IsReachable())
+        return;
+    _isPressed = true;
+    Notify(Object(), &PressListener::OnPointerDown, PointerOn(*this));
+}
+
+void KeyShortcut::Release()
+{
+    _isPressed = false;
+    const bool clicks = IsReachable();
+    Notify(Object(), &PressListener::OnPointerUp, PointerOn(*this));
+    if (clicks)
+        Notify(Object(), &PressListener::OnPointerClick, PointerOn(*this));
+}
+
+bool KeyShortcut::IsReachable() const
+{
+    return IsActiveAndEnabled() && !InputField::Focused() && IsWithinReach(Object());
 }
 
 }  // namespace Corvane::Engine

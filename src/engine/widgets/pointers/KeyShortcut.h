@@ -6,7 +6,7 @@
 namespace Corvane::Engine {
 
 /// Lets keys stand in for a finger on its object: down while any of them is held, and a click when the last is let go.
-/// A key does nothing where a finger could not reach, or while a text field has the focus.
+/// A held key waits while a finger could not reach the object, or while a text field has the focus.
 class KeyShortcut final : public Behaviour {
 public:
     std::vector<KeyCode> keys;
@@ -15,9 +15,14 @@ public:
 
 private:
     void OnCreate() override;
+    void Update() override { PressIfHeld(); }
     void OnInput(const InputEvent& event);
+    void PressIfHeld();
+    void Release();
+    bool IsReachable() const;
 
     std::vector<KeyCode> _held;
+    bool _isPressed = false;
 };
 
 }  // namespace Corvane::Engine

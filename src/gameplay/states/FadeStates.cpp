@@ -70,19 +70,18 @@ Task<> StateRestartFade::OnTransitionEnd()
 void StateQuitGameFade::OnEnterState()
 {
     RestoreTimeScale();
-    TransitionManager::Instance()->StartTransition(Color::Black, QuitFadeSeconds,
-                                                   [self = Ref(this)] { self->OnTransitionEnd(); });
+    TransitionManager::Instance()->StartTransition(Color::Black, QuitFadeSeconds, OnTransitionEnd);
 }
 
 Task<> StateQuitGameFade::OnTransitionEnd()
 {
     co_await Wait::NextFrame();
-    if (_manager.IsTestLevel()) {
+    if (LevelManager::Instance()->IsTestLevel()) {
         Host::Current().Quit();
         co_return;
     }
     Camera::CameraController::ReleaseCursor();
-    Service<FrontEnd>::Get().ReturnToLevelSelect(_manager.IsBuiltInLevel());
+    Service<FrontEnd>::Get().ReturnToLevelSelect(LevelManager::Instance()->IsBuiltInLevel());
     co_await LevelManager::LeaveFor("0_MainMenu");
 }
 

@@ -38,8 +38,8 @@ public:
     using IState::IState;
     void OnEnterState() override;
 
-private:
-    Task<> OnTransitionEnd();
+    /// Leaves the level. The result screen does so too, behind a fade of its own.
+    static Task<> OnTransitionEnd();
 };
 
 }  // namespace Corvane::Tumbra2

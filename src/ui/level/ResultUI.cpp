@@ -11,6 +11,7 @@
 #include "gameplay/effects/TransitionManager.h"
 #include "gameplay/input/InputManager.h"
 #include "gameplay/sound/BgmManager.h"
+#include "gameplay/states/FadeStates.h"
 #include "ui/GetLevelResources.h"
 #include "ui/LevelPresentation.h"
 #include "ui/QuestTexts.h"
@@ -164,8 +165,9 @@ Task<> ResultUI::LeaveForNextLevel()
 
 void ResultUI::ExitToMenu() const
 {
+    Time::SetScale(1);
     BgmManager::Instance()->PlayBGM(nullptr, 0);
-    LevelManager::Instance()->SwitchState(LevelStateType::QuitGameFade);
+    TransitionManager::Instance()->StartTransition(Color::Black, LeaveSeconds, StateQuitGameFade::OnTransitionEnd);
 }
 
 void ResultUI::Describe(Contract<ResultUI>& contract)

@@ -1,4 +1,5 @@
 #include "LevelPlay.h"
+#include "level/maps/CustomMapSceneSettings.h"
 #include "physics/Components.h"
 
 namespace Corvane::Tumbra2 {
@@ -114,6 +115,35 @@ TEST_F(BallPlay, ABallThatBreaksIsALifeLost)
     EXPECT_EQ(Running().deathCount, 1);
     EXPECT_EQ(Ball().ballType, "WoodenBall");
     EXPECT_EQ(Ball().Durability(), 100);
+}
+
+TEST_F(BallPlay, ACustomBallTakesItsBodyFromItsTemplateAndComesBackAfterADeath)
+{
+    Become("WoodenBall");
+    const auto body = std::make_shared<PhysicsObjectData>();
+    body->colliderType = ColliderType::Box;
+    body->rigidBodyParameters.mass = 4;
+    CustomMapSceneSettings& map = *CustomMapSceneSettings::Instance();
+    map.templates["Cube"].components[SceneObjectComponentType::PhysicsObject] = body;
+    CustomBallDetail& die = map.customBall->customBalls.emplace_back();
+    die.itemTemplate = "Cube";
+    die.ballName = die.ballNameEnglish = "Die";
+    die.ballNameSpanish = "Dado";
+    map.CollectCustomBalls();
+
+    PlayerSpawner::Instance()->SwitchBall(true, "Die");
+    Steps(200);
+    EXPECT_NEAR(Mass(), 4, 0.001f);
+    EXPECT_EQ(Ball().Edit<InteractivePowerData>().moveForce, 2.5f);
+    Localization::Select(Localization::LocaleOf("es"));
+    EXPECT_NE(Do("ui").Text().find("Dado"), std::string::npos);
+
+    Running().rebirthBallType = "Die";
+    Running().rebirthBallIsCustomBall = true;
+    Running().CallDeath();
+    Do("until state EnableTimer\nframes 200");
+    EXPECT_EQ(Ball().Edit<PlayerTag>().customBallIndex, 0);
+    EXPECT_NEAR(Mass(), 4, 0.001f);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-
 #include "gameplay/ball/PlayerBallData.h"
 #include "level/maps/CustomMapAssetManager.h"
 #include "level/maps/CustomMapSceneSettings.h"
@@ -59,6 +58,9 @@ void TakeDetail(UniversalPlayerBallData& data, const CustomBallDetail& detail)
 void TakeBody(UniversalPlayerBallData& data, const PhysicsObjectData& body)
 {
     data.body = body;
+    // Whatever its template says, a ball is heard, is hurt, and rolls on its own material.
+    data.body.disableCollisionAudio = data.body.disableCollisionDamage = data.body.disableRollAudio = false;
+    data.body.autoGetPhysicsMaterial = false;
     data.rigidBodyParameters = body.rigidBodyParameters;
     data.physicsMaterialType = body.physicsMaterialType;
     if (body.colliderType != ColliderType::Mesh)

@@ -46,9 +46,9 @@ void FourDirectionalCamera::GetInput()
 {
     const bool canRotate = CameraController::Instance()->isCanCameraRotate;
     if (std::exchange(_clockwiseDown, false) && canRotate)
-        SetCameraRotateTarget(true);
+        OnRotateCameraLeft();
     if (std::exchange(_antiClockwiseDown, false) && canRotate)
-        SetCameraRotateTarget(false);
+        OnRotateCameraRight();
     if (std::exchange(_overlookDown, false))
         _upOffset = !_upOffset;
     _upOffset = _upOffset && canRotate;
@@ -104,7 +104,9 @@ void FourDirectionalCamera::Describe(Contract<FourDirectionalCamera>& contract)
 {
     contract.Member("setOffset", &FourDirectionalCamera::setOffset)
         .Member("maxCameraUpOffset", &FourDirectionalCamera::maxCameraUpOffset)
-        .Member("offsetLerpValue", &FourDirectionalCamera::offsetLerpValue);
+        .Member("offsetLerpValue", &FourDirectionalCamera::offsetLerpValue)
+        .Action("OnRotateCameraLeft", &FourDirectionalCamera::OnRotateCameraLeft)
+        .Action("OnRotateCameraRight", &FourDirectionalCamera::OnRotateCameraRight);
 }
 
 }  // namespace Corvane::Tumbra2::Camera

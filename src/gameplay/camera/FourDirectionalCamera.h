@@ -24,6 +24,9 @@ public:
     /// The steering turns at once, the picture over the next steps.
     void SetCameraRotationNotForce(CameraDirection direction);
     void SetCameraRotateTarget(bool isClockWise);
+    void OnRotateCameraLeft() { SetCameraRotateTarget(true); }
+    void OnRotateCameraRight() { SetCameraRotateTarget(false); }
+    void StartCameraOffsetAnimation(Vector3 targetOffset) { setOffset = targetOffset; }
     /// Leaves the overlook at once.
     void SetCameraDown();
 

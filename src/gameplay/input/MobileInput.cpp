@@ -40,7 +40,9 @@ void MobileInputButton::Describe(Contract<MobileInputButton>& contract)
 {
     contract.Member("unpressedImage", &MobileInputButton::unpressedImage)
         .Member("pressedImage", &MobileInputButton::pressedImage)
-        .Member("onButtonDown", &MobileInputButton::onButtonDown);
+        .Member("onButtonDown", &MobileInputButton::onButtonDown)
+        .Action("SetForcePointerDown", &MobileInputButton::SetButtonDown)
+        .Action("SetForcePointerUp", &MobileInputButton::SetButtonUp);
 }
 
 void MobileInput::Start()

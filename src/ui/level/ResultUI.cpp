@@ -90,8 +90,10 @@ void ResultUI::ShowUI(const LevelData& levelData, int hs, int sr, int deathCount
 
     const PerQuest<bool> before = levelData.GetQuestClearArray();
     const bool isWithinDeaths = deathCount <= UserDataMobile::GetMaxDeathCountByDifficulty(levelData.difficulty);
-    const SetScoreResult record =
-        UserDataManager::Instance()->SetScore(levelData.level, hs, sr, isWithinDeaths, collectAllScores);
+    SetScoreResult record;  // A run that cannot be saved boasts no record, but the player must still get on.
+    Guard("Saving the result", [&] {
+        record = UserDataManager::Instance()->SetScore(levelData.level, hs, sr, isWithinDeaths, collectAllScores);
+    });
     scoreText->text = ScoreLines(hs, sr, record);
 
     const PerQuest<std::string> texts = QuestTexts(levelData);

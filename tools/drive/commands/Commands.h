@@ -10,6 +10,7 @@ void AddDeviceCommands(Driver& driver);
 void AddPictureCommands(Driver& driver);
 void AddWidgetCommands(Driver& driver);
 void AddLevelCommands(Driver& driver);
+void AddMonkeyCommands(Driver& driver);
 
 inline void AddCommands(Driver& driver)
 {
@@ -18,6 +19,7 @@ inline void AddCommands(Driver& driver)
     AddPictureCommands(driver);
     AddWidgetCommands(driver);
     AddLevelCommands(driver);
+    AddMonkeyCommands(driver);
 }
 
 }  // namespace Corvane::Tumbra2::Drive

@@ -1,4 +1,5 @@
 #include "LevelPlay.h"
+#include "gameplay/LevelInfoOverride.h"
 #include "level/maps/CustomMapSceneSettings.h"
 #include "physics/Components.h"
 
@@ -115,6 +116,14 @@ TEST_F(BallPlay, ABallThatBreaksIsALifeLost)
     EXPECT_EQ(Running().deathCount, 1);
     EXPECT_EQ(Ball().ballType, "WoodenBall");
     EXPECT_EQ(Ball().Durability(), 100);
+}
+
+TEST_F(BallPlay, RainWetsItFasterThanItDries)
+{
+    Become("WoodenBall");
+    LevelInfoOverride::Instance()->rainy = 1;
+    Steps(1001);
+    EXPECT_NEAR(Ball().Wetness(), 0.165f + 1000 * (0.165f - 0.12f), 0.1f);
 }
 
 TEST_F(BallPlay, ACustomBallTakesItsBodyFromItsTemplateAndComesBackAfterADeath)

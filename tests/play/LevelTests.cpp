@@ -45,8 +45,10 @@ TEST_F(LevelPlay, AFallCosts500PointsAndTheNextLifeBeginsAtTheCheckpoint)
     EXPECT_NEAR(Running().LevelScoreFloorInt(), score - 500, 1);
     EXPECT_EQ(Running().deathCount, 1);
     EXPECT_LT(glm::distance(Position(), checkpoint), 0.1f);
+    Steps(100);
+    EXPECT_EQ(Ball().Durability(), 100) << "after its drop";
 
-    Do("frames 100\nkey Escape\nuntil visible Restart\ntap Restart");
+    Do("key Escape\nuntil visible Restart\ntap Restart");
     Do("until state RestartFade\nuntil state EnableTimer");
     EXPECT_EQ(Running().deathCount, 0);
     EXPECT_GE(Running().LevelScoreFloorInt(), 1999);

@@ -46,10 +46,12 @@ float RainOn(Vector3 position)
     return isSheltered ? 0 : std::max(rain.amount, 0.0f) * SoakingInFullRain;
 }
 
-/// The wider the gap, the faster it closes.
-float WarmingRate(float gap)
+/// The temperature one step later. The wider the gap, the faster it closes.
+float GetFinalTemp(float targetTemp, float currentTemp)
 {
-    return gap > 200 ? 0.5f : gap > 100 ? 0.25f : gap > 50 ? 0.1f : gap > 20 ? 0.05f : 0.03f;
+    const float gap = std::abs(targetTemp - currentTemp);
+    const float step = gap > 200 ? 0.5f : gap > 100 ? 0.25f : gap > 50 ? 0.1f : gap > 20 ? 0.05f : 0.03f;
+    return MoveTowards(currentTemp, targetTemp, step);
 }
 
 }  // namespace
@@ -99,7 +101,7 @@ float PlayerBall::TakeTargetTemperature()
 
 void PlayerBall::ApproachTemperature(float target)
 {
-    SetTemperature(MoveTowards(_temperature, target, WarmingRate(std::abs(target - _temperature))));
+    SetTemperature(GetFinalTemp(target, _temperature));
     if (Nature().flammability <= 0 || _temperature < GoesOutBelow) {
         SetBurning(false, false);
     } else if (!burning && _temperature >= IgnitionTemperature) {

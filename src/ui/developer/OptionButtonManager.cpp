@@ -16,6 +16,12 @@ namespace {
 
 void Ignore(int) {}
 
+void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool isActive)
+{
+    for (const Ref<SceneObject>& object : objects)
+        object->SetActive(isActive);
+}
+
 void SetFrameLimit(int index)
 {
     constexpr int Limits[] = {60, 120, 144, 240, 999};
@@ -80,14 +86,10 @@ void OptionSlider::Describe(Contract<OptionSlider>& contract)
 void OptionButtonManager::Start()
 {
     const std::vector<std::string> onOff{"ON", "OFF"};
-    const auto showParticles = [this](int index) {
-        for (const Ref<SceneObject>& effect : particles)
-            effect->SetActive(index == 0);
-    };
     SpawnToggle("SuperSampling", {"DLSS", "FSR", "OFF"}, Ignore, 1);
     SpawnToggle("DownSampling", {"30%", "50%", "70%"}, Ignore, 2);
     SpawnToggle("FPSLimit", {"60", "120", "144", "240", "999"}, SetFrameLimit, 1);
-    SpawnToggle("Particle", onOff, showParticles, 0);
+    SpawnToggle("Particle", onOff, [this](int index) { SetAllActive(particles, index == 0); }, 0);
     SpawnToggle("Volumetric", onOff, Ignore, 0);
     SpawnToggle("Shadow", onOff, Ignore, 0);
     SpawnToggle("ShowTrack", onOff, [](int index) { ShaderGlobals().SetKeyword("_SNOWTRACK", index == 0); }, 0);
@@ -111,11 +113,37 @@ void OptionButtonManager::SpawnSlider(const std::string& titleName, std::functio
     row.SetValue(defaultValue);
 }
 
+void OptionButtonManager::HandleToggleChangeWaterRendering(int index)
+{
+    waterCamera->SetActive(index == 0);
+}
+
+void OptionButtonManager::HandleToggleChangeRockRendering(int index)
+{
+    SetAllActive(rocks, index == 0);
+}
+
+void OptionButtonManager::HandleToggleChangeVegetationRendering(int index)
+{
+    SetAllActive(vegetations, index == 0);
+}
+
+void OptionButtonManager::HandleToggleChangeLightSource(int index)
+{
+    sun->SetActive(index == 0);
+    moon->SetActive(index == 1);
+}
+
 void OptionButtonManager::Describe(Contract<OptionButtonManager>& contract)
 {
     contract.Member("toggleRowTemplate", &OptionButtonManager::toggleRowTemplate)
         .Member("sliderRowTemplate", &OptionButtonManager::sliderRowTemplate)
-        .Member("particles", &OptionButtonManager::particles);
+        .Member("particles", &OptionButtonManager::particles)
+        .Member("rocks", &OptionButtonManager::rocks)
+        .Member("vegetations", &OptionButtonManager::vegetations)
+        .Member("waterCamera", &OptionButtonManager::waterCamera)
+        .Member("sun", &OptionButtonManager::sun)
+        .Member("moon", &OptionButtonManager::moon);
 }
 
 }  // namespace Corvane::Tumbra2

@@ -47,11 +47,19 @@ class OptionButtonManager final : public Behaviour {
 public:
     std::shared_ptr<Template> toggleRowTemplate, sliderRowTemplate;
     std::vector<Ref<SceneObject>> particles;
+    std::vector<Ref<SceneObject>> rocks, vegetations;
+    Ref<SceneObject> waterCamera, sun, moon;
 
     /// These apply the default at once.
     void SpawnToggle(const std::string& titleName, const std::vector<std::string>& toggleNames,
                      std::function<void(int)> onChosen, int defaultIndex);
     void SpawnSlider(const std::string& titleName, std::function<void(float)> onChanged, float defaultValue);
+
+    // For further rows, where a scene has these objects.
+    void HandleToggleChangeWaterRendering(int index);
+    void HandleToggleChangeRockRendering(int index);
+    void HandleToggleChangeVegetationRendering(int index);
+    void HandleToggleChangeLightSource(int index);
 
     static void Describe(Contract<OptionButtonManager>& contract);
 

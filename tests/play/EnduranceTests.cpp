@@ -95,6 +95,16 @@ TEST_F(Endurance, AMonkeyBreaksNothing)
     EXPECT_GE(SavedScore(), 1);
 }
 
+TEST_F(Endurance, TheFirstWayOutOfTheResultScreenIsTaken)
+{
+    LogIn();
+    Tap({"Play", "Level1"});
+    Do("until state EnableTimer \n pilot \n until visible NextLevel \n frames 180 \n tap Quit");
+    while (Shows("Restart"))
+        Do("tap Restart");
+    Do("until scene 0_MainMenu \n frames 180");
+}
+
 TEST_F(Endurance, TwentyEntriesIntoALevelLeaveNothingBehind)
 {
     const auto enterAndLeave = [&] {

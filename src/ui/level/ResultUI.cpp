@@ -62,7 +62,7 @@ void ResultUI::OnCreate()
     Singleton::OnCreate();
     Service<ResultScreen>::Provide(this);
     nextLevelBtn->onClickEvent.Add(this, &ResultUI::NextLevel);
-    restartBtn->onClickEvent.Add(this, [] { LevelManager::Instance()->CallRestartOnResultUI(); });
+    restartBtn->onClickEvent.Add(this, &ResultUI::RestartLevel);
     quitBtn->onClickEvent.Add(this, &ResultUI::ExitToMenu);
 }
 
@@ -149,6 +149,8 @@ Task<> ResultUI::NextLevel()
         Log::Info("当前可玩时间不足，无法进行游戏！");
         co_return;
     }
+    if (std::exchange(_isLeaving, true))
+        co_return;
     const auto request = std::make_shared<CrossSceneDataContainer::NextLoadingScene>();
     request->levelData = FollowingLevel();
     request->cameraMode = LevelManager::Instance()->lockedLoadingScene->cameraMode;
@@ -165,8 +167,16 @@ Task<> ResultUI::LeaveForNextLevel()
     co_await LevelManager::LeaveFor("1_Loading");
 }
 
-void ResultUI::ExitToMenu() const
+void ResultUI::RestartLevel() const
 {
+    if (!_isLeaving)
+        LevelManager::Instance()->CallRestartOnResultUI();
+}
+
+void ResultUI::ExitToMenu()
+{
+    if (std::exchange(_isLeaving, true))
+        return;
     Time::SetScale(1);
     BgmManager::Instance()->PlayBGM(nullptr, 0);
     TransitionManager::Instance()->StartTransition(Color::Black, LeaveSeconds, StateQuitGameFade::OnTransitionEnd);

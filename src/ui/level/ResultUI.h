@@ -50,7 +50,10 @@ private:
 
     Task<> NextLevel();
     Task<> LeaveForNextLevel();
-    void ExitToMenu() const;
+    void RestartLevel() const;
+    void ExitToMenu();
+
+    bool _isLeaving = false;  ///< A second choice would begin a fade that outlasts the level.
 };
 
 }  // namespace Corvane::Tumbra2

@@ -33,7 +33,8 @@ constexpr Vector3 FlapAnchor{0, 0, -1};
 
 Vector3 OverTile(int tile, float height)
 {
-    return {tile % TilesPerRow * TileSize, height, tile / TilesPerRow * TileSize};
+    const int column = tile % TilesPerRow, row = tile / TilesPerRow;
+    return {column * TileSize, height, row * TileSize};
 }
 
 /// Every tenth trigger has a box in it.

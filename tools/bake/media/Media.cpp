@@ -47,7 +47,10 @@ Evaluator MakeCanvas(const Recipe& recipe)
     Evaluator canvas(recipe.definitions, {width, height});
     const std::size_t pixels = canvas.domain.Size();
     canvas.SetInput("u", Channel::Generate(pixels, [=](int index) { return (index % width + 0.5f) / width; }));
-    canvas.SetInput("v", Channel::Generate(pixels, [=](int index) { return (index / width + 0.5f) / height; }));
+    canvas.SetInput("v", Channel::Generate(pixels, [=](int index) {
+                        const int row = index / width;
+                        return (row + 0.5f) / height;
+                    }));
     return canvas;
 }
 

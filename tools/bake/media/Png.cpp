@@ -11,7 +11,7 @@ std::string EncodePng(const Value& picture, const Domain& domain)
         throw DataError("a picture has three or four channels, not {}", count);
     std::vector<unsigned char> pixels(domain.Size() * count);
     for (std::size_t index = 0; index < count; ++index) {
-        const Channel channel = picture[index];
+        const Channel& channel = picture[index];
         for (std::size_t pixel = 0; pixel < domain.Size(); ++pixel)
             pixels[pixel * count + index] = ToByte(channel[pixel]);
     }

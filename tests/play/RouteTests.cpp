@@ -55,7 +55,7 @@ TEST_P(BuiltInLevel, CanBeFinishedAfterADeathAtEveryCheckpoint)
     ExpectCleared(deaths);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, BuiltInLevel, testing::Range(1, 2), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Each, BuiltInLevel, testing::Range(1, 11), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace Corvane::Tumbra2

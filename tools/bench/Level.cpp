@@ -1,0 +1,71 @@
+#include "drive/Driver.h"
+#include "engine/render/Graphics.h"
+#include "support/Folders.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+// The pilot plays a built-in level with the default settings. The argument is the level.
+namespace Corvane::Tumbra2 {
+namespace {
+
+/// Times every frame while it lives.
+class FrameTimes final : public Mortal {
+public:
+    FrameTimes() { Stage::Current().onFrameBegin.Add(this, &FrameTimes::EndFrame); }
+
+    void Report(benchmark::State& state)
+    {
+        std::ranges::sort(_milliseconds);
+        state.counters["median ms"] = _milliseconds.at(_milliseconds.size() / 2);
+        state.counters["worst ms"] = _milliseconds.back();
+    }
+
+private:
+    void EndFrame()
+    {
+        if (Host::Current().HasGraphics())
+            Graphics::Current().Finish();
+        const auto now = std::chrono::steady_clock::now();
+        _milliseconds.push_back(std::chrono::duration<double, std::milli>(now - std::exchange(_began, now)).count());
+    }
+
+    std::chrono::steady_clock::time_point _began = std::chrono::steady_clock::now();
+    std::vector<double> _milliseconds;
+};
+
+void Play(benchmark::State& state, DisplayMode display, int framesPerSecond, int seconds)
+{
+    const Testing::TemporaryFolder data;
+    const int level = static_cast<int>(state.range());
+    Drive::Driver driver({.host = {.display = display, .dataFolder = data.Path()}, .level = level}, framesPerSecond);
+    for (const char* command :
+         {"draw off", "until state SpawningInitialParticle", "draw on", "until state EnableTimer"})
+        driver.Execute(command);
+
+    FrameTimes times;
+    for (auto _ : state)
+        if (!driver.Execute(fmt::format("pilot Level{:02} {}", level, seconds)).At("ok").AsBool())
+            state.SkipWithError("The pilot failed");
+    times.Report(state);
+}
+
+/// Frames of 1280 by 720 pixels, over the first twenty seconds.
+void LevelFrames(benchmark::State& state)
+{
+    Play(state, DisplayMode::Offscreen, 60, 20);
+}
+
+/// Undrawn frames of one step each, over the whole level.
+void LevelSteps(benchmark::State& state)
+{
+    Play(state, DisplayMode::None, 100, 600);
+}
+
+BENCHMARK(LevelFrames)->DenseRange(1, 10)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(LevelSteps)->DenseRange(1, 10)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace Corvane::Tumbra2

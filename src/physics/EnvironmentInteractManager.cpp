@@ -29,6 +29,12 @@ BallStatus* CurrentBall()
     return Service<BallKeeper>::Get().CurrentBall();
 }
 
+/// Whether a sound there is near enough to the camera's target to be played.
+bool CheckDistance(Vector3 position)
+{
+    return glm::distance(position, Service<CameraRig>::Get().TargetPosition()) < HeardWithin;
+}
+
 float LevelSpeed(Vector3 velocity)
 {
     return glm::length(Vector2(velocity.x, velocity.z));
@@ -131,7 +137,7 @@ void EnvironmentInteractManager::OnObjectCollide(PhysicsMaterialType materialTyp
                                                  PhysicsMaterialType otherMaterialType, Vector3 position,
                                                  float hitImpulse)
 {
-    if (glm::distance(position, Service<CameraRig>::Get().TargetPosition()) < HeardWithin)
+    if (CheckDistance(position))
         _onObjectCollideBuffers.push_back({materialType, otherMaterialType, position, hitImpulse});
 }
 
@@ -156,6 +162,11 @@ void EnvironmentInteractManager::SetPlayerRollAudioRecord(PhysicsMaterialType ot
         _rollSteelValue = value;
     else if (otherMaterialType < Type::Wooden || otherMaterialType > Type::Sponge)
         throw OutOfRangeError("otherMaterialType", otherMaterialType);
+}
+
+void EnvironmentInteractManager::SetPlayerTrackRecord(std::vector<OnPlayerRollCollideBuffer> trackBuffer)
+{
+    onPlayerRollCollideBuffers = std::move(trackBuffer);
 }
 
 void EnvironmentInteractManager::SetRollAudioClip(std::shared_ptr<AudioClip> rollOnWood,
@@ -187,11 +198,11 @@ void EnvironmentInteractManager::Update()
     for (const OnObjectEnterWaterBuffer& splash : std::exchange(_onObjectEnterWaterBuffers, {}))
         SpawnEnterWaterVfx(splash);
     for (const OnObjectCollideBuffer& hit : std::exchange(_onObjectCollideBuffers, {}))
-        SpawnCollideSfx(hit);
+        SpawnCollideSfx(hit.materialType, hit.otherMaterialType, hit.hitImpulse, hit.position);
     SetWaterRippleEmissionMultiplier();
-    UpdateRolling(*AudioSourceWooden, _rollWoodenValue);
-    UpdateRolling(*AudioSourceStone, _rollStoneValue);
-    UpdateRolling(*AudioSourceSteel, _rollSteelValue);
+    CheckAudioSource(*AudioSourceWooden, _rollWoodenValue);
+    CheckAudioSource(*AudioSourceStone, _rollStoneValue);
+    CheckAudioSource(*AudioSourceSteel, _rollSteelValue);
 }
 
 void EnvironmentInteractManager::SpawnEnterWaterVfx(const OnObjectEnterWaterBuffer& splash)
@@ -200,11 +211,12 @@ void EnvironmentInteractManager::SpawnEnterWaterVfx(const OnObjectEnterWaterBuff
     Service<WaterEffects>::Get().SpawnWaterEnterRipple({splash.pos, splash.rot}, splash.scl);
 }
 
-void EnvironmentInteractManager::SpawnCollideSfx(const OnObjectCollideBuffer& hit)
+void EnvironmentInteractManager::SpawnCollideSfx(PhysicsMaterialType materialTypeA, PhysicsMaterialType materialTypeB,
+                                                 float volume, Vector3 position)
 {
-    const CollideAudioCollection& clips = MemberForMaterial(*this, hit.materialType, "materialTypeA");
-    if (const std::shared_ptr<AudioClip>& clip = clips.GetAudioClip(hit.otherMaterialType))
-        PlayAt(clip, hit.hitImpulse, hit.position);
+    const CollideAudioCollection& clips = MemberForMaterial(*this, materialTypeA, "materialTypeA");
+    if (const std::shared_ptr<AudioClip>& clip = clips.GetAudioClip(materialTypeB))
+        PlayAt(clip, volume, position);
 }
 
 void EnvironmentInteractManager::PlayAt(std::shared_ptr<AudioClip> clip, float volume, Vector3 position)
@@ -224,7 +236,7 @@ void EnvironmentInteractManager::UpdateWading()
     Fade(_waterStayAudioVolume);
 }
 
-void EnvironmentInteractManager::UpdateRolling(AudioSource& source, float& rollValue) const
+void EnvironmentInteractManager::CheckAudioSource(AudioSource& source, float& rollValue) const
 {
     if (rollValue > FaintestLoop) {
         if (!source.IsPlaying())

@@ -51,6 +51,7 @@ public:
                          float hitImpulse);
     void OnPlayerRollAudio(PhysicsMaterialType otherMaterialType, Vector3 playerVelocity);
     void OnPlayerRollCollide(const OnPlayerRollCollideBuffer& roll) { onPlayerRollCollideBuffers.push_back(roll); }
+    void SetPlayerTrackRecord(std::vector<OnPlayerRollCollideBuffer> trackBuffer);
     void SetRollAudioClip(std::shared_ptr<AudioClip> rollOnWood, std::shared_ptr<AudioClip> rollOnStone,
                           std::shared_ptr<AudioClip> rollOnSteel);
     /// Turns both normals upward.
@@ -64,10 +65,12 @@ private:
 
     void SetPlayerRollAudioRecord(PhysicsMaterialType otherMaterialType, float value);
     void SpawnEnterWaterVfx(const OnObjectEnterWaterBuffer& splash);
-    void SpawnCollideSfx(const OnObjectCollideBuffer& hit);
+    void SpawnCollideSfx(PhysicsMaterialType materialTypeA, PhysicsMaterialType materialTypeB, float volume,
+                         Vector3 position);
     void PlayAt(std::shared_ptr<AudioClip> clip, float volume, Vector3 position);
     void UpdateWading();
-    void UpdateRolling(AudioSource& source, float& rollValue) const;
+    /// Plays or stops one rolling loop by its value, which then fades.
+    void CheckAudioSource(AudioSource& source, float& rollValue) const;
     void SetWaterRippleEmissionMultiplier();
     void Fade(float& volume) const;
 

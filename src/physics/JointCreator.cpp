@@ -11,57 +11,94 @@ std::array<bool, 3> Axes(Bool3 axes)
     return {axes.x, axes.y, axes.z};
 }
 
-/// Holds A where it stands now, along and about the locked axes.
-std::optional<BodyJoint> LockedAxes(const JointData& data, const JointSource& source)
+JointFrame FrameA(const JointData& data)
 {
-    BodyJoint joint{{}, JointFrame::FromPose(Inverse(source.worldFromB) * source.worldFromA)};
-    if (data.LockLinearAxes != Bool3())
-        joint.limits.push_back({AxisLimit::Kind::Linear, Axes(data.LockLinearAxes)});
-    if (data.LockAngularAxes != Bool3())
-        joint.limits.push_back({AxisLimit::Kind::Angular, Axes(data.LockAngularAxes)});
-    return joint.limits.empty() ? std::nullopt : std::optional(joint);
+    return {data.PositionLocal, data.AxisLocal, data.PerpendicularAxisLocal};
 }
 
-std::optional<BodyJoint> ToJoint(const JointData& data, const JointSource& source)
+JointFrame FrameB(const JointData& data)
 {
-    const JointFrame a{data.PositionLocal, data.AxisLocal, data.PerpendicularAxisLocal};
-    const JointFrame b{data.PositionInConnectedEntity, data.AxisInConnectedEntity,
-                       data.PerpendicularAxisInConnectedEntity};
+    return {data.PositionInConnectedEntity, data.AxisInConnectedEntity, data.PerpendicularAxisInConnectedEntity};
+}
 
-    switch (data.jointType) {
-    case JointType::BallAndSocket: return BodyJoint::BallAndSocket(a.position, b.position);
-    case JointType::Fixed:
-        return BodyJoint::Fixed(JointFrame::FromPose({a.position, data.OrientationLocalQuaternion}),
-                                JointFrame::FromPose({b.position, data.OrientationInConnectedEntityQuaternion}));
-    case JointType::Hinge:
-        return BodyJoint::Hinge(JointFrame::AlongAxis(a.position, a.axis), JointFrame::AlongAxis(b.position, b.axis));
-    case JointType::LimitedDistance:
-        return BodyJoint::LimitedDistance(a.position, b.position, data.MinDistance, data.MaxDistance);
-    case JointType::LimitedHinge:
-        return BodyJoint::LimitedHinge(a, b, data.MinAngle * DegreesToRadians, data.MaxAngle * DegreesToRadians);
-    case JointType::Prismatic: return BodyJoint::Prismatic(a, b, data.MinDistanceOnAxis, data.MaxDistanceOnAxis);
-    case JointType::LimitDOF: return LockedAxes(data, source);
-    case JointType::Custom: {
-        const PhysicsManager& settings = *PhysicsManager::Instance();
-        return BodyJoint{a, b,
-                         ToLimits(data.constraints, settings.defaultSpringFrequency, settings.defaultSpringDamping)};
-    }
-    }
-    throw OutOfRangeError("jointType", data.jointType);
+Entity Place(const BodyJoint& joint, const JointData& data, const JointSource& source)
+{
+    EntityManager& entities = DefaultWorld::Entities();
+    const Entity carrier = source.carrier ? *source.carrier : entities.Create();
+    entities.Set(carrier, JointBodies{source.bodyA, source.bodyB, data.EnableCollision});
+    entities.Set(carrier, joint);
+    return carrier;
 }
 
 }  // namespace
 
 Entity CreateJoint(const JointData& data, const JointSource& source)
 {
-    const std::optional<BodyJoint> joint = ToJoint(data, source);
-    if (!joint)
-        return {};
-    EntityManager& entities = DefaultWorld::Entities();
-    const Entity carrier = source.carrier ? *source.carrier : entities.Create();
-    entities.Set(carrier, JointBodies{source.bodyA, source.bodyB, data.EnableCollision});
-    entities.Set(carrier, *joint);
-    return carrier;
+    switch (data.jointType) {
+    case JointType::BallAndSocket: return CreateBallAndSocketJoint(data, source);
+    case JointType::Fixed: return CreateRigidJoint(data, source);
+    case JointType::Hinge: return CreateFreeHingeJoint(data, source);
+    case JointType::LimitedDistance: return CreateLimitedDistanceJoint(data, source);
+    case JointType::LimitedHinge: return CreateLimitedHingeJoint(data, source);
+    case JointType::Prismatic: return CreatePrismaticJoint(data, source);
+    case JointType::LimitDOF: return CreateLimitDOFJoint(data, source);
+    case JointType::Custom: return CreateCustomJoint(data, source);
+    }
+    throw OutOfRangeError("jointType", data.jointType);
+}
+
+Entity CreateBallAndSocketJoint(const JointData& data, const JointSource& source)
+{
+    return Place(BodyJoint::BallAndSocket(data.PositionLocal, data.PositionInConnectedEntity), data, source);
+}
+
+Entity CreateRigidJoint(const JointData& data, const JointSource& source)
+{
+    const auto a = JointFrame::FromPose({data.PositionLocal, data.OrientationLocalQuaternion});
+    const auto b = JointFrame::FromPose({data.PositionInConnectedEntity, data.OrientationInConnectedEntityQuaternion});
+    return Place(BodyJoint::Fixed(a, b), data, source);
+}
+
+Entity CreateFreeHingeJoint(const JointData& data, const JointSource& source)
+{
+    const auto a = JointFrame::AlongAxis(data.PositionLocal, data.AxisLocal);
+    const auto b = JointFrame::AlongAxis(data.PositionInConnectedEntity, data.AxisInConnectedEntity);
+    return Place(BodyJoint::Hinge(a, b), data, source);
+}
+
+Entity CreateLimitedDistanceJoint(const JointData& data, const JointSource& source)
+{
+    const Vector3 a = data.PositionLocal, b = data.PositionInConnectedEntity;
+    return Place(BodyJoint::LimitedDistance(a, b, data.MinDistance, data.MaxDistance), data, source);
+}
+
+Entity CreateLimitedHingeJoint(const JointData& data, const JointSource& source)
+{
+    const float min = data.MinAngle * DegreesToRadians, max = data.MaxAngle * DegreesToRadians;
+    return Place(BodyJoint::LimitedHinge(FrameA(data), FrameB(data), min, max), data, source);
+}
+
+Entity CreatePrismaticJoint(const JointData& data, const JointSource& source)
+{
+    const float min = data.MinDistanceOnAxis, max = data.MaxDistanceOnAxis;
+    return Place(BodyJoint::Prismatic(FrameA(data), FrameB(data), min, max), data, source);
+}
+
+Entity CreateLimitDOFJoint(const JointData& data, const JointSource& source)
+{
+    BodyJoint joint{{}, JointFrame::FromPose(Inverse(source.worldFromB) * source.worldFromA)};
+    if (data.LockLinearAxes != Bool3())
+        joint.limits.push_back({AxisLimit::Kind::Linear, Axes(data.LockLinearAxes)});
+    if (data.LockAngularAxes != Bool3())
+        joint.limits.push_back({AxisLimit::Kind::Angular, Axes(data.LockAngularAxes)});
+    return joint.limits.empty() ? Entity() : Place(joint, data, source);
+}
+
+Entity CreateCustomJoint(const JointData& data, const JointSource& source)
+{
+    const PhysicsManager& settings = *PhysicsManager::Instance();
+    const auto limits = ToLimits(data.constraints, settings.defaultSpringFrequency, settings.defaultSpringDamping);
+    return Place({FrameA(data), FrameB(data), limits}, data, source);
 }
 
 std::vector<AxisLimit> ToLimits(const std::vector<JointConstraint>& constraints, float springFrequency,

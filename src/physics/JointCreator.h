@@ -17,9 +17,18 @@ struct JointSource {
 /// Builds joints from records whose side B has been filled in.
 namespace JointCreator {
 
-/// Answers the entity that carries the joint, which the caller registers;
-/// the null entity for a `LimitDOF` joint that locks nothing.
+/// Calls the builder of the record's kind. Each answers the entity that carries the joint, which the caller registers.
 Entity CreateJoint(const JointData& data, const JointSource& source);
+
+Entity CreateBallAndSocketJoint(const JointData& data, const JointSource& source);
+Entity CreateRigidJoint(const JointData& data, const JointSource& source);
+Entity CreateFreeHingeJoint(const JointData& data, const JointSource& source);
+Entity CreateLimitedDistanceJoint(const JointData& data, const JointSource& source);
+Entity CreateLimitedHingeJoint(const JointData& data, const JointSource& source);
+Entity CreatePrismaticJoint(const JointData& data, const JointSource& source);
+/// Holds A where it stands now, along and about the locked axes. With none locked it answers the null entity.
+Entity CreateLimitDOFJoint(const JointData& data, const JointSource& source);
+Entity CreateCustomJoint(const JointData& data, const JointSource& source);
 
 /// Constraints without a spring of their own get this one.
 std::vector<AxisLimit> ToLimits(const std::vector<JointConstraint>& constraints,

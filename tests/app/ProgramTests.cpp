@@ -55,6 +55,20 @@ TEST(Program, AMistakeAtTheStartGivesOneClearMessage)
     }
 }
 
+TEST(Program, SaysWhatToInstallWhenTheFontOrOpenGlIsMissing)
+{
+    const TemporaryFolder here;
+    here.Write("no-fonts.conf", "<fontconfig/>");
+    const std::pair<const char*, const char*> cases[] = {{"FONTCONFIG_FILE=\"$HERE\"/no-fonts.conf", "fonts-noto-cjk"},
+                                                         {"__EGL_VENDOR_LIBRARY_FILENAMES=none", "libgles2"}};
+    for (const auto& [environment, package] : cases) {
+        const Outcome outcome =
+            Shell(here, fmt::format("{} \"$BUILD\"/tumbra2-drive --data data </dev/null", environment));
+        EXPECT_EQ(outcome.status, 1) << environment;
+        EXPECT_THAT(outcome.output, HasSubstr(package));
+    }
+}
+
 TEST(Program, TheIncludeCheckRefusesAnIncludeThatPointsUpward)
 {
     const TemporaryFolder here;

@@ -1,4 +1,5 @@
 #include "Yard.h"
+#include "engine/render/Terrain.h"
 #include "framework/values/DataHelper.h"
 #include "physics/AddExplosionForce.h"
 #include "physics/JointCreator.h"
@@ -94,6 +95,38 @@ TEST_F(Builders, QueriesSeeTheRoadAndNotTheBall)
     EXPECT_EQ(PhysicsRaycast::SphereCastAll({0, 2, 0}, 2.1f).size(), 1u);
     EXPECT_EQ(PhysicsRaycast::BoxCastAll({0, 1, 0}, {}, Vector3(2.2f)).size(), 1u);
     EXPECT_THAT(PhysicsRaycast::BoxCastAll({0, 1, 0}, {}, Vector3(1.8f)), IsEmpty());
+}
+
+TEST_F(Builders, TheMouseRayGoesFromTheCameraThroughThePointer)
+{
+    Load(R"({"position": [3, 10, 0], "rotation": [90, 0, 0], "behaviours": {"SceneCamera": {"fieldOfView": 90}}})");
+    AddFloor();
+    const ScreenSize screen = Host::Current().Screen();
+    const Vector2 middleOfTop(screen.width / 2, screen.height);
+    Host::Current().input.Queue(FingerEvent{MouseFinger, FingerEvent::Phase::Move, middleOfTop});
+    Host::Current().input.Pump();
+
+    EXPECT_TRUE(Near(PhysicsRaycast::MouseRaycast(20).value().position, {3, 0, 10}, 0.01f));
+    EXPECT_THAT(PhysicsRaycast::MouseRaycastAll(12), IsEmpty());
+}
+
+TEST_F(Builders, ATerrainRisesRowByRowAlongZ)
+{
+    const TerrainData ramp{3, {2, 4, 5}, {0, 0, 0, 0.5f, 0.5f, 0.5f, 1, 1, 1}};
+    Entities().Create(LocalTransform{}, CreateTerrainCollider(ramp, CollisionLayer::StaticRoad));
+    EXPECT_NEAR(PhysicsRaycast::Raycast({1, 9, 7.5f}, {1, -9, 7.5f}).value().position.y, 3, 0.001f);
+    EXPECT_FALSE(PhysicsRaycast::Raycast({4.1f, 9, 1}, {4.1f, -9, 1}));
+}
+
+TEST_F(Builders, AChangedColliderActsAtOnceUnlessItCannotBeBuilt)
+{
+    const Entity floor = AddFloor();
+    ChangeCollider(Entities(), floor, Record(R"("physicsMaterialType": "Ice")"), Vector3(3), {});
+    ChangeCollider(Entities(), floor, PhysicsObjectData(), Vector3(1), {});
+
+    EXPECT_NEAR(PhysicsRaycast::Raycast({0, 5, 0}, {0, -5, 0}).value().position.y, 1, 0.001f);
+    EXPECT_EQ(Entities().Get<PhysicsAudioData>(floor).audioType, PhysicsMaterialType::Ice);
+    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre("Collider is not created!"));
 }
 
 TEST_F(Builders, AnExplosionDiesAwayWithDistance)

@@ -24,6 +24,14 @@ TEST_F(Forces, ABodyFloatsAsDeepAsItsDensitySays)
     }
 }
 
+TEST_F(Forces, ABodyWithoutDensityGetsNoLift)
+{
+    AddVolume({}, Pool, WaterData{.density = 2});
+    const Entity crate = AddCrate({0, -1, 0}, R"("rigidBodyParameters": {"density": 0})");
+    RunFrames(10);
+    EXPECT_TRUE(Near(Velocity(crate), {0, -Gravity * 0.1f, 0}));
+}
+
 TEST_F(Forces, TiltedWaterCarriesThingsDownItsSlope)
 {
     AddVolume({{}, AngleAxis(10, Axis::Right)}, Pool, WaterData{.density = 2});

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/entities/DefaultWorld.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/SceneCamera.h"
 #include "framework/LifeEvents.h"
 #include "physics/Components.h"
 #include "physics/EntityTracker.h"
@@ -71,7 +72,7 @@ struct AbovePhysics : Mortal, LifeEvents, RunningLevel, BallKeeper, CameraRig, S
     BallStatus* CurrentBall() const override { return currentBall; }
     Vector3 GetMoveDirection() const override { return steering; }
     Vector3 TargetPosition() const override { return cameraTarget; }
-    const SceneCamera& ViewCamera() const override { ThrowNullReference(); }
+    const SceneCamera& ViewCamera() const override { return Require(SceneCamera::Main()); }
     void PlaySFX(const SFXPlayParams& request) override { sounds.push_back(request); }
     void SpawnWaterEnterRipple(const Pose&, Vector3 scale) override { rippleScales.push_back(scale); }
     void Deliver(const CollisionEvent& event) override { collisions.push_back(event); }

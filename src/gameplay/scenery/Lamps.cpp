@@ -41,8 +41,8 @@ Task<> CullingLight::CoFadeLightIntensity(float targetIntensity)
     for (float seconds = 0; seconds <= DimSeconds; co_await Wait::NextFrame()) {
         seconds += Time::DeltaTime();
         light->intensity = Lerp(start, targetIntensity, seconds / DimSeconds);
-        SwitchEnable();
     }
+    light->SetEnabled(targetIntensity > FaintestLight);
 }
 
 void CullingLight::Describe(Contract<CullingLight>& contract)
@@ -60,7 +60,7 @@ void LightFlicker::Start()
 
 Task<> LightFlicker::Control()
 {
-    Random chance(std::hash<float>()(glm::length(GetTransform().Position())));  // No two lamps in step.
+    Random chance(std::hash<float>()(glm::dot(GetTransform().Position(), {1, Pi, Pi * Pi})));  // No two lamps in step.
     for (bool isOn = false;; isOn = !isOn) {
         const float root = chance.Range(0.1f, 1.5f);  // Squared, most spells are short.
         co_await Wait::Seconds(root * root);

@@ -28,7 +28,8 @@ void Course::Begin(std::string_view ball, const std::vector<Piece>& pieces)
 {
     std::string placed;
     for (const auto& [mechanism, members] : pieces)
-        placed += fmt::format(R"({{ "template": "Templates/Mechanisms/{}"{}{} }},)", mechanism,
+        placed += fmt::format(R"({{ "template": "Templates/{}{}"{}{} }},)",
+                              mechanism.find('/') == std::string::npos ? "Mechanisms/" : "", mechanism,
                               members.empty() ? "" : ", ", members);
     content.Write("Scenes/4_Level01.json", fmt::format(Level, ball, placed));
     driver.reset();

@@ -10,7 +10,7 @@ class Course : public Play {
 protected:
     /// What a test places, as a level would write it.
     struct Piece {
-        std::string mechanism;  ///< Its name among the mechanisms' templates, which its object takes too.
+        std::string mechanism;  ///< A mechanism's name, which its object takes too, or a path among the templates.
         std::string members = {};
     };
 

@@ -85,6 +85,16 @@ TEST_F(Hazards, TheBridgeAndThePaneCarryLightBallsAndBreakUnderHeavyOnes)
     }
 }
 
+TEST_F(Hazards, TheThinBoardBreaksUnderASpongeOnlyOnceItIsWet)
+{
+    Begin("Sponge", {{"ThinBoard"}});
+    ASSERT_TRUE(SteerTo({0, 0.75f}));
+    Wait(1);
+    ASSERT_GT(BallPosition().y, 0);
+    Ball().SetWetness(100);
+    EXPECT_TRUE(Within(2, [&] { return PositionOf("ThinBoard/Pane").y < -1; }));
+}
+
 TEST_F(Hazards, AnExplosionNearbyPartsTheBridge)
 {
     Begin("Wooden", {{"Tnt", R"("position": [0, 0, -1])"}, {"Bridge"}});

@@ -91,15 +91,16 @@ TEST_F(Machines, WhatIsPushedAlongIsBackAfterADeath)
 TEST_F(Machines, HalfATurnOfTheCapstanClosesTheGap)
 {
     Begin("Wooden", {{"Lifter"}});
-    EXPECT_NEAR(PositionOf("Lifter/Jack/Head").y, -2.1f, 0.01f);
-    for (const Vector2& place : {Vector2(-1.2f, 1.5f), {-1.2f, 3.2f}, {0, 3.9f}, {1.2f, 3.5f}, {1.2f, 3}})
-        SteerTo(place);
-    Hold("Down", [] { return false; }, 0.5f);
-    EXPECT_NEAR(PositionOf("Lifter/Jack/Head").y, -0.1f, 0.02f);
-    ASSERT_TRUE(SteerTo({0, 4.2f}));
-    EXPECT_TRUE(RollPast(8));
-    Die();
-    EXPECT_NEAR(PositionOf("Lifter/Jack/Head").y, -2.1f, 0.01f);
+    for (const bool restarts : {false, true}) {
+        for (const Vector2& place : {Vector2(-1.2f, 1.5f), {-1.2f, 3.2f}, {0, 3.9f}, {1.2f, 3.5f}, {1.2f, 3}})
+            SteerTo(place);
+        Hold("Down", [] { return false; }, 0.5f);
+        EXPECT_NEAR(PositionOf("Lifter/Jack/Head").y, -0.1f, 0.02f);
+        ASSERT_TRUE(SteerTo({0, 4.2f}));
+        EXPECT_TRUE(RollPast(8));
+        restarts ? Restart() : Die();
+        EXPECT_NEAR(PositionOf("Lifter/Jack/Head").y, -2.1f, 0.01f);
+    }
 }
 
 TEST_F(Machines, TheAttractorSweepsTheRoad)
@@ -124,6 +125,20 @@ TEST_F(Machines, AMovingPlatformCarriesTheBallToItsExit)
     EXPECT_NEAR(BallPosition().y, 3.375f, 0.05f);
     Die();
     EXPECT_NEAR(PositionOf("MovingPlatform/Platform").y, -0.1f, 0.01f);
+}
+
+TEST_F(Machines, AMovingPlatformFerriesTheBallOverAGap)
+{
+    Begin("Wooden", {{"MovingPlatform", R"("with": { "wait": 6 })"}});
+    ASSERT_TRUE(SteerTo({0, 1}));
+    // The floor moves off under a ball, so it has to be steered along.
+    while (IsAlive() && PositionOf("MovingPlatform/Platform").z < 4.99f) {
+        const float ahead = BallPosition().z - PositionOf("MovingPlatform/Platform").z;
+        if (ahead < -0.2f)
+            Hold("Up", [] { return false; }, 0.02f);
+        Wait(0.05f);
+    }
+    EXPECT_TRUE(RollPast(8));
 }
 
 TEST_F(Machines, ABobbingPlatformRisesAndSinksByItsHeight)

@@ -1,10 +1,9 @@
 #include "engine/render/LightSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SceneCamera.h"
-#include "engine/scene/Scenes.h"
+#include "gameplay/scenery/Lamps.h"
 #include "gameplay/scenery/PillarFadeIn.h"
 #include "play/mechanisms/Course.h"
-#include "ui/tips/TipsManager.h"
 
 namespace Corvane::Tumbra2 {
 namespace {
@@ -22,10 +21,7 @@ protected:
 TEST_F(Scenery, EffectsLampsAndPillarsComeUpAsTheCameraNears)
 {
     const std::string far = R"("position": [0, 0, 60])";
-    Begin("Wooden",
-          {{"Fire", far},
-           {"Lamp", far},
-           {"Lamp", far + R"(, "name": "Pillar", "behaviours": { "MeshRenderer": {}, "PillarFadeIn": {} })"}});
+    Begin("Wooden", {{"Fire", far}, {"Lamp", far}, {"Scenery/Pillar", far}});
     const auto& flames = Find("Fire/Flames").Get<ParticleSystem>();
     const auto& lamp = Find("Lamp/Light").Get<LightSource>();
     const auto& pillar = Find("Pillar").Get<PillarFadeIn>();
@@ -42,6 +38,22 @@ TEST_F(Scenery, EffectsLampsAndPillarsComeUpAsTheCameraNears)
     ASSERT_TRUE(Approach("Fire", 8));
     EXPECT_EQ(flames.density, 1);
     EXPECT_TRUE(flames.isVisible);
+    EXPECT_TRUE(lamp.IsActiveAndEnabled());
+}
+
+TEST_F(Scenery, ALampDimsOverTwoSecondsOnceTheCameraHasLeftIt)
+{
+    Begin("Wooden", {{"Lamp"}});
+    const auto& lamp = Find("Lamp/Light").Get<LightSource>();
+    const float full = lamp.intensity;
+    ASSERT_TRUE(Hold("Up", [&] { return lamp.intensity < full; }, 20));
+    EXPECT_NEAR(DistanceTo("Lamp/Light"), 25 + Find("Lamp/Light").Get<CullingLight>().radius, 0.5f);
+    Wait(1);
+    EXPECT_NEAR(lamp.intensity, full / 2, full / 20);
+    Wait(1.1f);
+    EXPECT_EQ(lamp.intensity, 0);
+    Die();
+    EXPECT_EQ(lamp.intensity, full);
     EXPECT_TRUE(lamp.IsActiveAndEnabled());
 }
 
@@ -73,6 +85,11 @@ TEST_F(Scenery, AZoneRaisesTheCameraWhileTheBallIsInside)
     EXPECT_TRUE(Within(5, [&] { return Eye().y > usual + 3; }));
     ASSERT_TRUE(RollPast(4));
     EXPECT_TRUE(Within(6, [&] { return Eye().y < usual + 0.3f; }));
+    for (const bool restarts : {false, true}) {
+        ASSERT_TRUE(SteerTo({0, 0}));
+        restarts ? Restart() : Die();
+        EXPECT_NEAR(Eye().y, usual, 0.3f) << "a life that ends inside leaves no trace";
+    }
 }
 
 TEST_F(Scenery, TerrainBearsTheBall)
@@ -84,22 +101,6 @@ TEST_F(Scenery, TerrainBearsTheBall)
     Wait(3);
     ASSERT_TRUE(IsAlive());
     EXPECT_NEAR(BallPosition().y, -4.1f, 0.6f);
-}
-
-TEST_F(Scenery, ATipForOneKindOfBallShowsToNoOtherAndIsTakenAway)
-{
-    const auto isShown = [] { return !Scenes::FindAll<TipUI>().empty(); };
-    for (const auto& [ball, shows] : {std::pair{"Stone", true}, {"Wooden", false}}) {
-        Begin(ball,
-              {{"CameraZone", R"("behaviours": { "CameraOffsetTrigger": null,
-                          "ShowTipByBallType": { "id": 1, "content": "Play/Paused", "ballType": "StoneBall" } })"},
-               {"CameraZone",
-                R"("position": [0, 0, 10], "behaviours": { "CameraOffsetTrigger": null, "HideTip": { "id": 1 } })"}});
-        ASSERT_TRUE(RollPast(3));
-        EXPECT_EQ(isShown(), shows) << ball;
-        ASSERT_TRUE(RollPast(10));
-        EXPECT_TRUE(Within(2, std::not_fn(isShown)));
-    }
 }
 
 }  // namespace

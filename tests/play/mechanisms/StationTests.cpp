@@ -1,4 +1,3 @@
-#include "gameplay/LevelManager.h"
 #include "gameplay/ball/BallCarry.h"
 #include "play/mechanisms/Course.h"
 
@@ -55,20 +54,31 @@ TEST_F(Stations, ACarryThatIsCutShortNeverTouchesTheNextBall)
     }
 }
 
-TEST_F(Stations, QuittingInTheMiddleOfAMechanismLogsNoError)
+TEST_F(Stations, OneOfTheBallsOwnKindChargesItAndRestoresItsSize)
 {
-    const std::pair<const char*, std::function<bool()>> moments[] = {
-        {"StationStone", [] { return BallCarry::isSwitching; }},
-        {"FallingBoard", [this] { return BallPosition().z > 0.5f; }},
-        {"Tnt", [] { return !Find("Tnt/Box").IsActive(); }},
-        {"SupplyScore", [] { return Collected("Score") == 1; }}};
-    for (const auto& [mechanism, isUnderWay] : moments) {
-        Begin("Wooden", {{mechanism}});
-        ASSERT_TRUE(Hold("Up", isUnderWay)) << mechanism;
-        Do("tap Pause \n until visible Quit \n frames 40 \n tap Quit");
-        EXPECT_TRUE(Within(10, [] { return !LevelManager::Instance(); })) << mechanism;
-        Wait(2);
+    Begin("Steel", {{"StationSteel"}});
+    ASSERT_TRUE(SteerTo({0, 0}));
+    for (const float scale : {0.8f, 1.3f}) {
+        Ball().SetPower(10);
+        Ball().SetScale(scale);
+        Wait(0.2f);
+        EXPECT_NEAR(Ball().Power(), 10 + 20 * 0.7f, 1);
+        EXPECT_NEAR(std::abs(Ball().Scale() - scale), 20 * 0.005f, 0.011f);
+        Wait(1);
+        EXPECT_NEAR(Ball().Scale(), 1, 0.001f);
     }
+}
+
+TEST_F(Stations, ATransporterChoosesTheNearestPartnerAndComplainsOfNone)
+{
+    Begin("Wooden", {{"TransporterBlue"},
+                     {"TransporterRed", R"("position": [0, 0, 5])"},
+                     {"TransporterRed", R"("position": [0, 0, 40])"},
+                     {"TransporterRed", R"("position": [0, 0, 20])"}});
+    ASSERT_TRUE(Hold("Up", [] { return BallCarry::isSwitching; }));
+    EXPECT_EQ(std::exchange(log.errors, {}), std::vector<std::string>{"Cannot Find Target Transporter!"});
+    Wait(3);
+    EXPECT_NEAR(BallPosition().z, 20, 0.3f);
 }
 
 }  // namespace

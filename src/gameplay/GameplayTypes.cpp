@@ -12,6 +12,7 @@
 #include "gameplay/effects/TransitionManager.h"
 #include "gameplay/effects/VFXManager.h"
 #include "gameplay/input/MobileInput.h"
+#include "gameplay/mechanisms/LinkedMechanisms.h"
 #include "gameplay/mechanisms/Sounds.h"
 #include "gameplay/mechanisms/course/CameraOffsetTrigger.h"
 #include "gameplay/mechanisms/course/CheckPoint.h"
@@ -81,6 +82,8 @@ void AddGameplayTypes(BehaviourTypes& types)
     types.Add<FragileBoard>();
     types.Add<Input::MobileInput>();
     types.Add<Input::MobileInputButton>();
+    types.Add<ItemLinkCustomSwitcher>();
+    types.Add<ItemLinkJumpBox>();
     types.Add<JumpBoard>();
     types.Add<JumpBox>();
     types.Add<LavaMeshColoringSource>();

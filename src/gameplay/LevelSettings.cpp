@@ -57,10 +57,12 @@ void PlayMusic()
 {
     if (const Ref<LevelInfoOverride> builtIn = LevelInfoOverride::Instance())
         return BgmManager::Instance()->PlayBGM(builtIn->bgmClip, builtIn->bgmVolume);
-    const auto& music = Map().backgroundMusic;
+    CustomMapAssetManager& assets = *CustomMapAssetManager::Instance();
+    const auto* entry = assets.tmsXml ? assets.tmsXml->sceneSettings.Find(SceneObjectComponentType::BackgroundMusic) : nullptr;
+    const auto* music = dynamic_cast<const SettingsBackgroundMusic*>(entry ? entry->get() : nullptr);
     const bool hasMusic = music && !music->bgm.empty();
     BgmManager::Instance()->PlayBGM(
-        hasMusic ? CustomMapAssetManager::Instance()->GetAudio(music->bgm.front()) : nullptr, 1);
+        hasMusic ? assets.GetAudio(music->bgm.front()) : nullptr, 1);
 }
 
 }  // namespace Corvane::Tumbra2::LevelSettings

@@ -6,6 +6,7 @@
 #include "level/loader/TMSXLoader.h"
 #include "level/maps/CustomMapAssetManager.h"
 #include "level/maps/CustomMapSceneSettings.h"
+#include "level/maps/TmsXmlPreview.h"
 
 namespace Corvane::Tumbra2 {
 
@@ -20,6 +21,7 @@ void AddLevelTypes(BehaviourTypes& types)
     types.Add<ItemLinkVolcanoRock>();
     types.Add<SyncTransformManager>();
     types.Add<TMSXLoader>();
+    types.Add<TME::TmsXmlPreview>();
 }
 
 }  // namespace Corvane::Tumbra2

@@ -2,26 +2,28 @@
 
 #include "framework/Singleton.h"
 #include "framework/utility/Helpers.h"
-#include "level/maps/TmsAsset.h"
+#include "level/maps/TmsXml.h"
+#include "level/maps/assets/TmsAsset.h"
 
-namespace Corvane::Engine {
-class AudioClip;
-class Material;
-class Texture;
-struct Mesh;
-}  // namespace Corvane::Engine
+#include <unordered_map>
 
 namespace Corvane::Tumbra2 {
 
 /// Turns the short paths in a map's records into textures, meshes, materials, sounds and scripts.
-/// What cannot be had is logged, and is null.
+/// What it builds is shared by all who ask for it. What cannot be had is logged, and is null.
 class CustomMapAssetManager final : public Singleton<CustomMapAssetManager> {
 public:
     int assetsPackageVersion = 0;
     std::string editorVersion;  ///< Of the editor that wrote the map.
     std::shared_ptr<Template> lightTemplate;
+    std::shared_ptr<Template> itemTemplate;
     std::shared_ptr<Mesh> defaultMesh;              ///< Of scripted roads.
-    OrderedMap<std::string, TME::TmsAsset> assets;  ///< By short path. Empty for a built-in level.
+
+    // Of the player map; empty for a built-in level.
+    std::optional<TME::TmsXml> tmsXml;
+    OrderedMap<std::string, TME::TmsAsset> assets;  ///< By short path.
+    std::string customMapSteamId;
+    std::string mapGuid;
 
     static void Describe(Contract<CustomMapAssetManager>& contract);
 
@@ -36,6 +38,7 @@ public:
     }
 
     const TME::TmsAsset* LoadAsset(const std::string& assetShortPath) const;
+    /// A `readable` texture is the caller's own. Once a payload is forced to be linear, it stays so.
     std::shared_ptr<Texture> GetTexture(const std::string& assetShortPath, int maxSize, bool readable,
                                         bool forceLinear);
     std::shared_ptr<Mesh> GetMesh(const std::string& assetShortPath);
@@ -48,6 +51,15 @@ public:
     static std::shared_ptr<Material> GetOpacityMaterial(const std::shared_ptr<Material>& originMaterial, float opacity);
     /// Whether it is drawn by one of the game's lit or unlit surface shaders.
     static bool HasSurfaceShader(const Material& material);
+
+private:
+    template <class T>
+    using Cache = std::unordered_map<std::string, std::shared_ptr<T>>;
+
+    Cache<Material> _sceneSharedMaterials;
+    Cache<Mesh> _sceneSharedMeshes;
+    Cache<Texture> _sceneSharedTextures;
+    Cache<AudioClip> _sceneSharedAudios;
 };
 
 }  // namespace Corvane::Tumbra2

@@ -29,7 +29,8 @@ void CustomMapSceneSettings::Describe(Contract<CustomMapSceneSettings>& contract
         .Member("rainParticle", &CustomMapSceneSettings::rainParticle)
         .Member("fogParticle", &CustomMapSceneSettings::fogParticle)
         .Member("fireflyParticle", &CustomMapSceneSettings::fireflyParticle)
-        .Member("fireSparkParticle", &CustomMapSceneSettings::fireSparkParticle);
+        .Member("fireSparkParticle", &CustomMapSceneSettings::fireSparkParticle)
+        .Member("placementPrefabs", &CustomMapSceneSettings::placementPrefabs);
 }
 
 void CustomMapSceneSettings::SetComponentsData(const ComponentRecords& records)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Singleton.h"
+#include "level/maps/PlacementInstancePrefab.h"
 #include "level/maps/SettingsContents.h"
 #include "level/maps/SettingsCustomBall.h"
 #include "level/maps/SettingsEnvironment.h"
@@ -40,6 +41,7 @@ public:
     OrderedMap<std::string, CustomBallDetail> customBalls;
 
     Ref<ParticleSystem> snowParticle, rainParticle, fogParticle, fireflyParticle, fireSparkParticle;
+    std::vector<std::shared_ptr<PlacementInstancePrefab>> placementPrefabs;
     CallbackList<> onCollectCustomBalls;
 
     static void Describe(Contract<CustomMapSceneSettings>& contract);
@@ -51,6 +53,15 @@ public:
     void ApplySettings() { RefreshEnvironment(Require(environment)); }
     /// Needs all five weather effects.
     void RefreshEnvironment(const SettingsEnvironment& weather);
+
+    // The picture takes nothing from these settings.
+    void RefreshSky(const SettingsSky&) {}
+    void RefreshLighting(const SettingsLighting&) {}
+    void RefreshFog(const SettingsFog&) {}
+    void RefreshLens(const SettingsLens&) {}
+    void RefreshCloud(const SettingsCloud&) {}
+    void RefreshLandscaping(const SettingsLandscaping&) {}
+    void RefreshTerrain(const SettingsTerrain&) {}
 
 private:
     void IndexCollectionPrototypes();

@@ -1,27 +1,12 @@
 #pragma once
 
-#include "engine/serial/Contract.h"
-#include "framework/Namespaces.h"
+#include "level/maps/assets/Asset.h"
 
 namespace Corvane::TME {
 
-enum class AssetType { Scenes, Items, Textures, Meshes, Materials, Audios, Scripts };
-void Describe(EnumContract<AssetType>& contract);
-
-/// The payload of an asset that a map brings along.
-struct AssetData {
-    virtual ~AssetData() = default;
-};
-
-struct AssetScriptData : AssetData {
-    std::string code;
-
-    static void Describe(Contract<AssetScriptData>& contract);
-};
-
 /// An entry of a map's asset table: one of the game's own resources, or a payload.
 struct TmsAsset {
-    AssetType assetType = AssetType::Scenes;
+    Asset::AssetType assetType = Asset::AssetType::Scenes;
     bool isBuiltInAsset = false;
     std::string builtInAssetLink;  ///< Below the folder of the asset version.
     std::shared_ptr<AssetData> assetData;
@@ -34,6 +19,22 @@ struct TmsAsset {
     }
 
     static void Describe(Contract<TmsAsset>& contract);
+};
+
+struct TmsAssetPack {
+    std::string guid;
+    int assetsPackageVersion = 0;
+    OrderedMap<std::string, TmsAsset> assets;  ///< By short path.
+
+    static void Describe(Contract<TmsAssetPack>& contract);
+};
+
+/// The level file of a player map.
+struct TMS {
+    FileBytes tmsXmlBytes;  ///< A `TmsXml`.
+    std::string guid;
+
+    static void Describe(Contract<TMS>& contract);
 };
 
 }  // namespace Corvane::TME

@@ -1,7 +1,6 @@
 #include "roads/RoadGenerator.h"
 
 #include "engine/render/Material.h"
-#include "framework/utility/Helpers.h"
 #include "level/items/Item.h"
 
 #include <set>
@@ -14,7 +13,7 @@ MaterialList LoadMaterials(std::initializer_list<const char*> names)
 {
     MaterialList materials;
     for (const char* name : names)
-        materials.push_back(LoadResourcesUtil::LoadResources<Material>(std::string("V1/Materials/Utility/") + name));
+        materials.push_back(Resources::Load<Material>(std::string("V1/Materials/Utility/") + name));
     return materials;
 }
 

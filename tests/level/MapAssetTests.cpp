@@ -68,8 +68,9 @@ TEST_F(MapAssets, TexturesComeBackPixelForPixel)
         const FileBytes file = GetTextureAsset(original.get(), false)->data;
         EXPECT_EQ(std::string(file.begin(), file.begin() + 4), signature);
 
-        Ship(signature, *original);
-        const auto texture = manager.GetTexture(signature, 7, false, false);
+        const std::string path = fmt::format("Ramp{}", manager.assets.size());
+        Ship(path, *original);
+        const auto texture = manager.GetTexture(path, 7, false, false);
         EXPECT_EQ(SizeOf(texture), std::pair(7, 5));
         EXPECT_TRUE(std::ranges::equal(texture->Pixels().Bytes(), original->Pixels().Bytes()));
         EXPECT_EQ(texture->filter, TextureFilter::Point);

@@ -36,11 +36,10 @@ const std::string_view Courses[] = {"", R"("segments": 12, "length": 8, "bend": 
                                     R"("segments": 3, "height": 2, "offset": -1)",
                                     R"("segments": 12, "length": 9, "bend": [-20, -70, 15], "height": 1)"};
 
-/// An S that climbs, for the item's way path.
-constexpr std::string_view WayPoints = R"("children": [
-    {"name": "A", "behaviours": {"Item": {"wayPoint": {}}}},
-    {"name": "B", "position": [2, 0.5, 6], "behaviours": {"Item": {"wayPoint": {}}}},
-    {"name": "C", "position": [0, 1, 12], "behaviours": {"Item": {"wayPoint": {}}}}],)";
+/// An S that climbs, and ends turned to the right.
+constexpr std::string_view WindingPath = R"("wayPath": {"useCurve": true, "localTransforms": [
+    {"scl": [1, 1, 1]}, {"pos": [2, 0.5, 6], "scl": [1, 1, 1]}, {"pos": [0, 1, 12], "scl": [1, 1, 1]},
+    {"pos": [2, 1, 18], "rot": [0, 20, 0], "scl": [1, 1, 1]}]},)";
 
 class Roads : public testing::Test {
 protected:
@@ -90,12 +89,22 @@ void ExpectSolid(const Mesh& mesh)
 {
     const float volume = Volume(mesh, {});
     EXPECT_GT(volume, 0);
-    for (const Vector3 origin : {Vector3(10, 0, 0), Vector3(0, 10, 0), Vector3(0, 0, 10)})
+    for (const Vector3& origin : {Vector3(10, 0, 0), Vector3(0, 10, 0), Vector3(0, 0, 10)})
         EXPECT_NEAR(Volume(mesh, origin), volume, 1e-3f);
 
     const std::vector<int> indices = mesh.AllIndices();
     for (std::size_t i = 0; i < indices.size(); ++i)
         ASSERT_GE(glm::dot(mesh.normals.at(indices[i]), Face(mesh, &indices[i - i % 3])), -1e-6f) << "a normal points inward";
+}
+
+/// A strip has no inside, and faces up.
+void ExpectOutward(const Piece& piece)
+{
+    const Mesh& mesh = *TestLevel::ItemOf("First").roadGenerator->mesh;
+    if (piece.algorithm != Strip.algorithm)
+        return ExpectSolid(mesh);
+    for (const Vector3& normal : mesh.normals)
+        EXPECT_GT(normal.y, 0.7f);
 }
 
 /// Each vertex at the start of "Next" must be one of "First" too.
@@ -104,7 +113,7 @@ void ExpectNoGap()
     const Item& first = TestLevel::ItemOf("First");
     const Item& next = TestLevel::ItemOf("Next");
     int shared = 0;
-    for (const Vector3 vertex : next.roadGenerator->mesh->vertices) {
+    for (const Vector3& vertex : next.roadGenerator->mesh->vertices) {
         if (vertex.z != 0)
             continue;
         const Vector3 place = next.Object().transform.WorldPose() * vertex;
@@ -129,7 +138,7 @@ TEST_F(Roads, EachKindHasItsCountsAndBounds)
         {Road.With(R"("createCap": false, "concave": 0.005, "segments": 2, "endWidth": 3)"), 36, {4, 8, 12}, {{-1.5f, -0.5f, 0}, {1.5f, 0.5f, 4}}},
         {HollowRoad, 48, {18, 4, 6}, {{-1, -0.5f, 0}, {1, 0.5f, 4}}},
         {Tile, 228, {18, 32, 10}, {Vector3(-0.5f), Vector3(0.5f)}},
-        {Tile.With(open), 228, {78, 0, 2}, {{-1, -0.5f, -1}, {1, 0.3f, 1}}},
+        {Tile.With(open), 228, {78, 0, 2}, {{-1, -0.5f, -1}, {1, 0.5f, 1}}},
         {Board.With(R"("endWidth": 2)"), 24, {12}, {{-0.5f, -0.05f, 0}, {0.5f, 0.05f, 4}}},
         {Rail, 68, {64}, {{-0.38f - railReach, -railReach, 0}, {0.38f + railReach, railReach, 4}}},
         {Rail.With(R"("offsets": [])"), 0, {0}, {}},
@@ -169,15 +178,32 @@ TEST_F(Roads, FaceOutwardAndMeetTheNextPiece)
             SCOPED_TRACE(piece.algorithm + piece.With(course).members);
             Build(piece.With(course), piece);
             ExpectNoGap();
-            if (piece.algorithm != Strip.algorithm)
-                ExpectSolid(MeshOf("First"));
-            else
-                EXPECT_GT(MeshOf("First").normals.back().y, 0.7f);
+            ExpectOutward(piece);
         }
     }
 }
 
-WAYPATH
+TEST_F(Roads, FollowAWayPath)
+{
+    // The path's scale is the width of a slab and the radius of a tube.
+    const Piece wideTube = Tube.With(R"("radius": 1, "endRadius": 1)");
+    for (const Piece& piece : {Road, Road.With(R"("concave": 0.2, "endConcave": 0.2)"), Board, Rail, wideTube, Strip}) {
+        SCOPED_TRACE(piece.algorithm + piece.members);
+        Build(piece.With(R"("segments": 24)"), piece, WindingPath);
+        EXPECT_TRUE(Near(level.PositionOf("Next"), {2, 1, 18}));
+        ExpectNoGap();
+        ExpectOutward(piece);
+    }
+    EXPECT_THAT(level.log.errors, testing::IsEmpty());
+}
+
+TEST_F(Roads, AWayPathOfOnePointIsLoggedAndPassedOver)
+{
+    level.Load(fmt::format(R"({{"name": "Short", {} }})", ItemText(Road, R"("wayPath": {"localTransforms": [{}]},)")));
+    level.Build();
+    EXPECT_EQ(level.log.errors.size(), 1u);
+    EXPECT_EQ(MeshOf("Error!!!!").ComputeBounds().max.z, 4);
+}
 
 TEST_F(Roads, ATileIsSolidWhateverItsEdgesAndPosts)
 {
@@ -197,7 +223,7 @@ TEST_F(Roads, ATileIsSolidWhateverItsEdgesAndPosts)
 TEST_F(Roads, AnOpenEdgeOfATileHasTheProfileOfARoad)
 {
     Build(Tile.With(R"("size": 2, "concave": 0.2, "corner": {"l0": false})"), HollowRoad);
-    for (const Vector3 vertex : MeshOf("Next").vertices)
+    for (const Vector3& vertex : MeshOf("Next").vertices)
         if (vertex.z == 0)
             EXPECT_TRUE(std::ranges::any_of(MeshOf("First").vertices, [&](Vector3 own) { return Near(own, vertex + Axis::Forward); }));
 }
@@ -217,7 +243,8 @@ TEST_F(Roads, APieceWithoutSegmentsFailsByName)
 
 TEST_F(Roads, ARingOfPiecesIsRefreshedOnce)
 {
-    Build(Road);
+    const std::string item = ItemText(Road, R"("autoRefreshInEditor": true,)");
+    level.Load(fmt::format(R"({{"name": "First", {0} }}, {{"name": "Next", {0} }})", item));
     auto& first = level.Object("First").Add<EditorSplineRefresh>();
     first.next = level.Object("Next").Add<EditorSplineRefresh>();
     first.next->next = first;

@@ -11,6 +11,8 @@
 namespace Corvane::Engine {
 namespace {
 
+constexpr int MostUnbalancedBodies = 512;
+
 Bounds SweptBounds(const Body& body)
 {
     const Bounds bounds = body.WorldBounds();
@@ -71,7 +73,21 @@ void BulletWorld::Add(Body& body)
         rigid.setBroadphaseHandle(broadphase.createProxy(
             ToBullet(bounds.min), ToBullet(bounds.max), rigid.getCollisionShape()->getShapeType(), &rigid,
             btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter, &dispatcher));
+        if (++_unbalancedCount == MostUnbalancedBodies)
+            RebalanceStaticBodies();
     }
+}
+
+/// The broad phase does not balance its trees as they grow. Pieces that come in the order of a course would each hang
+/// below the one before, and every insertion and query would walk that whole chain.
+void BulletWorld::RebalanceStaticBodies()
+{
+    constexpr int LeavesPerCluster = 4;  // Pairing them up takes cubic time.
+    // What has stood still through all stages passes into the tree of the fixed bodies.
+    for (int stage = 0; stage < btDbvtBroadphase::STAGECOUNT; ++stage)
+        computeOverlappingPairs();
+    broadphase.m_sets[btDbvtBroadphase::FIXED_SET].optimizeTopDown(LeavesPerCluster);
+    _unbalancedCount = 0;
 }
 
 void BulletWorld::Remove(Body& body)

@@ -48,7 +48,10 @@ public:
     void Solve(int iterations);
 
 private:
+    void RebalanceStaticBodies();
+
     std::vector<Body*> _moving;
+    int _unbalancedCount = 0;  ///< Static bodies added since the last rebalancing.
 };
 
 }  // namespace Corvane::Engine

@@ -58,11 +58,11 @@ void PlayMusic()
     if (const Ref<LevelInfoOverride> builtIn = LevelInfoOverride::Instance())
         return BgmManager::Instance()->PlayBGM(builtIn->bgmClip, builtIn->bgmVolume);
     CustomMapAssetManager& assets = *CustomMapAssetManager::Instance();
-    const auto* entry = assets.tmsXml ? assets.tmsXml->sceneSettings.Find(SceneObjectComponentType::BackgroundMusic) : nullptr;
+    const auto* entry =
+        assets.tmsXml ? assets.tmsXml->sceneSettings.Find(SceneObjectComponentType::BackgroundMusic) : nullptr;
     const auto* music = dynamic_cast<const SettingsBackgroundMusic*>(entry ? entry->get() : nullptr);
     const bool hasMusic = music && !music->bgm.empty();
-    BgmManager::Instance()->PlayBGM(
-        hasMusic ? assets.GetAudio(music->bgm.front()) : nullptr, 1);
+    BgmManager::Instance()->PlayBGM(hasMusic ? assets.GetAudio(music->bgm.front()) : nullptr, 1);
 }
 
 }  // namespace Corvane::Tumbra2::LevelSettings

@@ -19,8 +19,9 @@ protected:
     /// The linked object.
     SceneObject& Link(const std::string& name, std::string_view link, std::string_view settings)
     {
-        level.Load(fmt::format(R"({{"name": "{}", "behaviours": {{"Item": {{"itemLink": {{"link": "{}", "settings": {} }} }} }} }})",
-                               name, link, settings));
+        level.Load(fmt::format(
+            R"({{"name": "{}", "behaviours": {{"Item": {{"itemLink": {{"link": "{}", "settings": {} }} }} }} }})", name,
+            link, settings));
         level.ItemOf(name).Init(false);
         return level.Object(name).Child(0);
     }
@@ -30,7 +31,8 @@ protected:
 
 TEST_F(LinkedMechanisms, AJumpBoxTakesItsValueOnlyAsAFloat)
 {
-    level.content.Write("V1/Box.json", R"({"behaviours": {"Item": {"trigger": {}}, "JumpBox": {"value": 1}, "ItemLinkJumpBox": {}}})");
+    level.content.Write("V1/Box.json",
+                        R"({"behaviours": {"Item": {"trigger": {}}, "JumpBox": {"value": 1}, "ItemLinkJumpBox": {}}})");
     EXPECT_EQ(Link("Strong", "Box", R"({"Value": 7.5})").Get<JumpBox>().value, 7.5f);
     EXPECT_EQ(Link("Mistyped", "Box", R"({"Value": 7})").Get<JumpBox>().value, 1);
 }

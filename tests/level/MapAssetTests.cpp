@@ -189,8 +189,9 @@ TEST_F(MapAssets, WhatIsDamagedOrMissingIsLoggedAndNull)
     EXPECT_FALSE(manager.GetAudio("Noise"));
     EXPECT_FALSE(manager.GetAudio("Torn"));
     EXPECT_FALSE(manager.GetMaterial("Lost"));
-    EXPECT_THAT(level.log.lines, ElementsAre("Get Texture Torn Error!", "Get Audio Noise Error!", "Asset Audio DataTorn is null!",
-                                             "Asset cannot find! [Lost]", "Asset is null [Lost]"));
+    EXPECT_THAT(level.log.lines,
+                ElementsAre("Get Texture Torn Error!", "Get Audio Noise Error!", "Asset Audio DataTorn is null!",
+                            "Asset cannot find! [Lost]", "Asset is null [Lost]"));
 
     manager.assets["Spy"] = {.isBuiltInAsset = true, .builtInAssetLink = "../../secret"};
     EXPECT_THROW(manager.GetTexture("Spy", 64, false, false), Error);

@@ -47,8 +47,9 @@ protected:
 
     static std::string ItemText(const Piece& piece, std::string_view more = "")
     {
-        return fmt::format(R"("behaviours": {{"Item": {{ {} "roadGenerator": {{"generatorAlgorithm": "{}", "{}": {{ {} }} }} }} }})",
-                           more, piece.algorithm, piece.record, piece.members);
+        return fmt::format(
+            R"("behaviours": {{"Item": {{ {} "roadGenerator": {{"generatorAlgorithm": "{}", "{}": {{ {} }} }} }} }})",
+            more, piece.algorithm, piece.record, piece.members);
     }
 
     /// Builds the piece, as "First", and a straight one that follows it, as "Next".
@@ -94,7 +95,8 @@ void ExpectSolid(const Mesh& mesh)
 
     const std::vector<int> indices = mesh.AllIndices();
     for (std::size_t i = 0; i < indices.size(); ++i)
-        ASSERT_GE(glm::dot(mesh.normals.at(indices[i]), Face(mesh, &indices[i - i % 3])), -1e-6f) << "a normal points inward";
+        ASSERT_GE(glm::dot(mesh.normals.at(indices[i]), Face(mesh, &indices[i - i % 3])), -1e-6f)
+            << "a normal points inward";
 }
 
 /// A strip has no inside, and faces up.
@@ -117,7 +119,8 @@ void ExpectNoGap()
         if (vertex.z != 0)
             continue;
         const Vector3 place = next.Object().transform.WorldPose() * vertex;
-        ASSERT_TRUE(std::ranges::any_of(first.roadGenerator->mesh->vertices, [&](Vector3 own) { return Near(own, place, 1e-3f); }));
+        ASSERT_TRUE(std::ranges::any_of(first.roadGenerator->mesh->vertices,
+                                        [&](Vector3 own) { return Near(own, place, 1e-3f); }));
         ++shared;
     }
     EXPECT_GE(shared, 2);
@@ -127,7 +130,8 @@ void ExpectNoGap()
 TEST_F(Roads, EachKindHasItsCountsAndBounds)
 {
     const float railReach = 0.06f * std::cos(22.5f * DegreesToRadians);
-    const std::string_view open = R"("size": 2, "concave": 0.2, "corner": {"l0": false, "l1": false, "l2": false, "l3": false})";
+    const std::string_view open =
+        R"("size": 2, "concave": 0.2, "corner": {"l0": false, "l1": false, "l2": false, "l3": false})";
     const struct {
         Piece piece;
         std::size_t vertices;
@@ -135,7 +139,10 @@ TEST_F(Roads, EachKindHasItsCountsAndBounds)
         Bounds bounds;
     } cases[] = {
         {Road, 32, {6, 4, 6}, {{-0.5f, -0.5f, 0}, {0.5f, 0.5f, 4}}},
-        {Road.With(R"("createCap": false, "concave": 0.005, "segments": 2, "endWidth": 3)"), 36, {4, 8, 12}, {{-1.5f, -0.5f, 0}, {1.5f, 0.5f, 4}}},
+        {Road.With(R"("createCap": false, "concave": 0.005, "segments": 2, "endWidth": 3)"),
+         36,
+         {4, 8, 12},
+         {{-1.5f, -0.5f, 0}, {1.5f, 0.5f, 4}}},
         {HollowRoad, 48, {18, 4, 6}, {{-1, -0.5f, 0}, {1, 0.5f, 4}}},
         {Tile, 228, {18, 32, 10}, {Vector3(-0.5f), Vector3(0.5f)}},
         {Tile.With(open), 228, {78, 0, 2}, {{-1, -0.5f, -1}, {1, 0.5f, 1}}},
@@ -225,7 +232,8 @@ TEST_F(Roads, AnOpenEdgeOfATileHasTheProfileOfARoad)
     Build(Tile.With(R"("size": 2, "concave": 0.2, "corner": {"l0": false})"), HollowRoad);
     for (const Vector3& vertex : MeshOf("Next").vertices)
         if (vertex.z == 0)
-            EXPECT_TRUE(std::ranges::any_of(MeshOf("First").vertices, [&](Vector3 own) { return Near(own, vertex + Axis::Forward); }));
+            EXPECT_TRUE(std::ranges::any_of(MeshOf("First").vertices,
+                                            [&](Vector3 own) { return Near(own, vertex + Axis::Forward); }));
 }
 
 TEST_F(Roads, APieceWithoutSegmentsFailsByName)

@@ -22,7 +22,8 @@ void ItemLinkJumpBox::ApplySettings(const LinkSettings& settings)
 void ItemLinkCustomSwitcher::ApplySettings(const LinkSettings& settings)
 {
     if (const auto* name = Find<std::string>(settings, "CustomBallName"))
-        CustomMapSceneSettings::Instance()->onCollectCustomBalls.Add(this, [this, name = *name] { DressStation(name); });
+        CustomMapSceneSettings::Instance()->onCollectCustomBalls.Add(this,
+                                                                     [this, name = *name] { DressStation(name); });
 }
 
 void ItemLinkCustomSwitcher::DressStation(const std::string& ballName)
@@ -36,7 +37,8 @@ void ItemLinkCustomSwitcher::DressStation(const std::string& ballName)
     LightSource& light = Require(Object().FindBelow<LightSource>(Inactive::Include));
 
     station.ballName = ballName;
-    model.OwnMaterial(GlowSlot).SetColor("_TintColor", ColorRGBA::Multiply(ball->switcherGlowColor, ball->switcherGlowIntensity));
+    model.OwnMaterial(GlowSlot).SetColor("_TintColor",
+                                         ColorRGBA::Multiply(ball->switcherGlowColor, ball->switcherGlowIntensity));
     At(model.materials, BallSlot, "slot") = CustomMapAssetManager::Instance()->GetMaterial(ball->switcherMaterial);
     light.color = ball->switcherLightColor;
     light.intensity = ball->switcherLightIntensity;

@@ -80,7 +80,8 @@ std::shared_ptr<Material> CustomMapAssetManager::GetMaterial(const std::string& 
     if (asset->isBuiltInAsset)
         return LoadBuiltIn<Material>(asset->builtInAssetLink);
     if (const auto* payload = asset->DataAs<TME::AssetMaterialData>())
-        return _sceneSharedMaterials[assetShortPath] = TME::CorvMaterialAsset::CreateMaterial(payload->corvMaterialAsset);
+        return _sceneSharedMaterials[assetShortPath] =
+                   TME::CorvMaterialAsset::CreateMaterial(payload->corvMaterialAsset);
     return nullptr;
 }
 

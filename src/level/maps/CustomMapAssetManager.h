@@ -17,7 +17,7 @@ public:
     std::string editorVersion;  ///< Of the editor that wrote the map.
     std::shared_ptr<Template> lightTemplate;
     std::shared_ptr<Template> itemTemplate;
-    std::shared_ptr<Mesh> defaultMesh;              ///< Of scripted roads.
+    std::shared_ptr<Mesh> defaultMesh;  ///< Of scripted roads.
 
     // Of the player map; empty for a built-in level.
     std::optional<TME::TmsXml> tmsXml;

@@ -27,26 +27,26 @@ std::vector<const Shape*> ShapesOf()
 
 std::span<const Shape* const> ExportXmlTypes()
 {
-    static const std::vector shapes = ShapesOf<
-        TME::TmsXml, TME::TmsItem, SceneObjectComponent,
-        // Settings.
-        SettingsComponent, SettingsCloud, SettingsCloudLayer, SettingsEnvironment, SettingsFog, SettingsArtisticFog,
-        SettingsPhysicsFog, SettingsLighting, SettingsMapInfo, SettingsSky, SettingsPhysicsSky, SettingsHDRISky,
-        SettingsLens, SettingsBackgroundMusic, SettingsTerrain, SettingsCollectionPrototype,
-        SettingsCollectionPrototypeData, SettingsAssetReference, SettingsCustomBall, CustomBallDetail,
-        SettingsLandscaping,
-        // Components.
-        ItemComponentData, ItemSettingsData, RendererData, RoadGeneratorData, RoadGeneratorAlgorithmRoad,
-        RoadGeneratorAlgorithmCorner, Corner, RoadGeneratorAlgorithmWoodenBoard, RoadGeneratorAlgorithmRail,
-        RoadGeneratorAlgorithmTube, RoadGeneratorAlgorithmCustomVertices,
-        RoadGeneratorAlgorithmCustomVertices::VerticesArray, RoadGeneratorAlgorithmCustomVertices::Vertex,
-        RoadGeneratorAlgorithmCustomScript, PhysicsObjectData, SphereColliderParameters, BoxColliderParameters,
-        MeshColliderParameters, RigidBodyParameters, InteractiveParameters, ShowStatus, ItemLinkData, TriggerData,
-        JointData, JointConstraint, WayPointData, WayPathData, CollectionData, LightData, LightBase, PointLight,
-        SpotLight, RectAreaLight, CircleAreaLight, VolumetricLight, ParticleEmitterData, ParticleEmitterTimeNode,
-        AudioPlayerData, DecalData, CameraData, ExecutorData,
-        // Values.
-        Float2, Float3, Float4, Bool3, Trans, std::vector<Trans>, ColorRGBA, SceneObjectComponentType>();
+    static const std::vector shapes =
+        ShapesOf<TME::TmsXml, TME::TmsItem, SceneObjectComponent,
+                 // Settings.
+                 SettingsComponent, SettingsCloud, SettingsCloudLayer, SettingsEnvironment, SettingsFog,
+                 SettingsArtisticFog, SettingsPhysicsFog, SettingsLighting, SettingsMapInfo, SettingsSky,
+                 SettingsPhysicsSky, SettingsHDRISky, SettingsLens, SettingsBackgroundMusic, SettingsTerrain,
+                 SettingsCollectionPrototype, SettingsCollectionPrototypeData, SettingsAssetReference,
+                 SettingsCustomBall, CustomBallDetail, SettingsLandscaping,
+                 // Components.
+                 ItemComponentData, ItemSettingsData, RendererData, RoadGeneratorData, RoadGeneratorAlgorithmRoad,
+                 RoadGeneratorAlgorithmCorner, Corner, RoadGeneratorAlgorithmWoodenBoard, RoadGeneratorAlgorithmRail,
+                 RoadGeneratorAlgorithmTube, RoadGeneratorAlgorithmCustomVertices,
+                 RoadGeneratorAlgorithmCustomVertices::VerticesArray, RoadGeneratorAlgorithmCustomVertices::Vertex,
+                 RoadGeneratorAlgorithmCustomScript, PhysicsObjectData, SphereColliderParameters, BoxColliderParameters,
+                 MeshColliderParameters, RigidBodyParameters, InteractiveParameters, ShowStatus, ItemLinkData,
+                 TriggerData, JointData, JointConstraint, WayPointData, WayPathData, CollectionData, LightData,
+                 LightBase, PointLight, SpotLight, RectAreaLight, CircleAreaLight, VolumetricLight, ParticleEmitterData,
+                 ParticleEmitterTimeNode, AudioPlayerData, DecalData, CameraData, ExecutorData,
+                 // Values.
+                 Float2, Float3, Float4, Bool3, Trans, std::vector<Trans>, ColorRGBA, SceneObjectComponentType>();
     return shapes;
 }
 

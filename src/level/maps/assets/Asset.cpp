@@ -10,7 +10,7 @@ struct KindNames {
 
 KindNames NamesOf(Asset::AssetType assetType)
 {
-    constexpr KindNames ByType[] = {{"scene", "Scenes"}, {"item", "Items"}, {"tex", "Textures"}, {"mesh", "Meshes"},
+    constexpr KindNames ByType[] = {{"scene", "Scenes"},  {"item", "Items"},   {"tex", "Textures"}, {"mesh", "Meshes"},
                                     {"mat", "Materials"}, {"audio", "Audios"}, {"js", "Scripts"}};
     const auto index = static_cast<std::size_t>(assetType);
     return index < std::size(ByType) ? ByType[index] : KindNames{"error", "Error"};
@@ -36,7 +36,12 @@ void Describe(EnumContract<Asset::AssetType>& contract)
 void Asset::Describe(Contract<Asset>& contract)
 {
     AssetData::RegisterKinds();
-    contract.Member("preview", &Asset::preview).Member("assetType", &Asset::assetType).Member("assetData", &Asset::assetData).Member("textData", &Asset::textData).Member("isBuiltInAsset", &Asset::isBuiltInAsset).Member("builtInAssetLink", &Asset::builtInAssetLink);
+    contract.Member("preview", &Asset::preview)
+        .Member("assetType", &Asset::assetType)
+        .Member("assetData", &Asset::assetData)
+        .Member("textData", &Asset::textData)
+        .Member("isBuiltInAsset", &Asset::isBuiltInAsset)
+        .Member("builtInAssetLink", &Asset::builtInAssetLink);
 }
 
 void AssetLink::Describe(Contract<AssetLink>& contract)

@@ -74,8 +74,14 @@ struct CorvMaterialAsset {
     std::vector<std::string> GetTextureAssetsPath() const;
 
     static void Describe(Contract<CorvMaterialAsset>& contract);
-    friend void Describe(EnumContract<MaterialType>& contract) { contract.Values({"PhysicallyBased", "Unlit", "Decal"}); }
-    friend void Describe(EnumContract<MaterialTransparencyType>& contract) { contract.Values({"Opaque", "AlphaClip", "AlphaBlend"}); }
+    friend void Describe(EnumContract<MaterialType>& contract)
+    {
+        contract.Values({"PhysicallyBased", "Unlit", "Decal"});
+    }
+    friend void Describe(EnumContract<MaterialTransparencyType>& contract)
+    {
+        contract.Values({"Opaque", "AlphaClip", "AlphaBlend"});
+    }
 };
 
 }  // namespace Corvane::TME

@@ -25,7 +25,13 @@ std::shared_ptr<Mesh> CorvMeshAsset::ToMesh() const
 
 void CorvTextureAsset::Describe(Contract<CorvTextureAsset>& contract)
 {
-    contract.Member("width", &CorvTextureAsset::width).Member("height", &CorvTextureAsset::height).Member("data", &CorvTextureAsset::data).Member("filterMode", &CorvTextureAsset::filterMode).Member("mipChain", &CorvTextureAsset::mipChain).Member("hdr", &CorvTextureAsset::hdr).Member("linear", &CorvTextureAsset::linear);
+    contract.Member("width", &CorvTextureAsset::width)
+        .Member("height", &CorvTextureAsset::height)
+        .Member("data", &CorvTextureAsset::data)
+        .Member("filterMode", &CorvTextureAsset::filterMode)
+        .Member("mipChain", &CorvTextureAsset::mipChain)
+        .Member("hdr", &CorvTextureAsset::hdr)
+        .Member("linear", &CorvTextureAsset::linear);
 }
 
 void CorvAudioCompressedAsset::Describe(Contract<CorvAudioCompressedAsset>& contract)
@@ -35,12 +41,19 @@ void CorvAudioCompressedAsset::Describe(Contract<CorvAudioCompressedAsset>& cont
 
 void CorvMeshDescriptor::Describe(Contract<CorvMeshDescriptor>& contract)
 {
-    contract.Member("indexStart", &CorvMeshDescriptor::indexStart).Member("indexCount", &CorvMeshDescriptor::indexCount).Member("subMeshTriangles", &CorvMeshDescriptor::subMeshTriangles).Member("indices", &CorvMeshDescriptor::indices);
+    contract.Member("indexStart", &CorvMeshDescriptor::indexStart)
+        .Member("indexCount", &CorvMeshDescriptor::indexCount)
+        .Member("subMeshTriangles", &CorvMeshDescriptor::subMeshTriangles)
+        .Member("indices", &CorvMeshDescriptor::indices);
 }
 
 void CorvMeshAsset::Describe(Contract<CorvMeshAsset>& contract)
 {
-    contract.Member("vertices", &CorvMeshAsset::vertices).Member("subMeshDescriptors", &CorvMeshAsset::subMeshDescriptors).Member("uvs", &CorvMeshAsset::uvs).Member("normals", &CorvMeshAsset::normals).Member("tangents", &CorvMeshAsset::tangents);
+    contract.Member("vertices", &CorvMeshAsset::vertices)
+        .Member("subMeshDescriptors", &CorvMeshAsset::subMeshDescriptors)
+        .Member("uvs", &CorvMeshAsset::uvs)
+        .Member("normals", &CorvMeshAsset::normals)
+        .Member("tangents", &CorvMeshAsset::tangents);
 }
 
 }  // namespace Corvane::TME

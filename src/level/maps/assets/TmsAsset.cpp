@@ -5,12 +5,17 @@ namespace Corvane::TME {
 void TmsAsset::Describe(Contract<TmsAsset>& contract)
 {
     AssetData::RegisterKinds();
-    contract.Member("assetType", &TmsAsset::assetType).Member("isBuiltInAsset", &TmsAsset::isBuiltInAsset).Member("builtInAssetLink", &TmsAsset::builtInAssetLink).Member("assetData", &TmsAsset::assetData);
+    contract.Member("assetType", &TmsAsset::assetType)
+        .Member("isBuiltInAsset", &TmsAsset::isBuiltInAsset)
+        .Member("builtInAssetLink", &TmsAsset::builtInAssetLink)
+        .Member("assetData", &TmsAsset::assetData);
 }
 
 void TmsAssetPack::Describe(Contract<TmsAssetPack>& contract)
 {
-    contract.Member("guid", &TmsAssetPack::guid).Member("assetsPackageVersion", &TmsAssetPack::assetsPackageVersion).Member("assets", &TmsAssetPack::assets);
+    contract.Member("guid", &TmsAssetPack::guid)
+        .Member("assetsPackageVersion", &TmsAssetPack::assetsPackageVersion)
+        .Member("assets", &TmsAssetPack::assets);
 }
 
 void TMS::Describe(Contract<TMS>& contract)

@@ -6,6 +6,8 @@
 #include "framework/settings/SettingsManager.h"
 #include "framework/userdata/UserDataManager.h"
 #include "framework/utility/SortChildren.h"
+#include "framework/utility/meshes/MeshKDTree.h"
+#include "framework/utility/meshes/SetNoiseVertexColor.h"
 
 namespace Corvane::Tumbra2 {
 
@@ -14,6 +16,8 @@ void AddFrameworkTypes(BehaviourTypes& types)
     types.Add<CleanAssets>();
     types.Add<GCManager>();
     types.Add<GlobalAudioListener>();
+    types.Add<MeshKDTree>();
+    types.Add<SetNoiseVertexColor>();
     types.Add<SettingsManager>();
     types.Add<SortChildren>();
     types.Add<UserDataManager>();

@@ -1,44 +1,30 @@
 #pragma once
 
-// What the readers and writers of all forms share.
+// What the readers and writers of all forms share. Whatever does not fit throws `DataError`.
 
-#include "engine/core/Errors.h"
-#include "engine/serial/Shape.h"
-
-#include <cstring>
+#include "engine/serial/VariantShape.h"
 
 namespace Corvane::Engine {
 
-/// The stored forms hold a list of bytes as one block, not element by element.
-inline bool IsByteList(const ListShape& shape)
-{
-    return shape.element().kind == Shape::Kind::Integer && shape.element().As<IntegerShape>().bytes == 1;
-}
+/// Such as "int", "Trans" or "ArrayOfTrans".
+std::string StoredTypeName(const Shape& shape);
+/// 0 to 3, for one to eight bytes.
+int SizeClass(const IntegerShape& shape);
 
-inline std::string_view BytesOf(void* list, const ListShape& shape)
-{
-    const std::size_t size = shape.size(list);
-    return {size == 0 ? "" : static_cast<const char*>(shape.at(list, 0)), size};
-}
+/// False for the links that only authored documents hold.
+bool IsStorable(const Shape& shape);
+const VariantShape& VariantOf(const Shape& link);
+/// What a nullable or a variant holds; no address when that is nothing.
+ValueView HeldBy(ValueView holder);
+ValueView EmplaceAlternative(ValueView variant, std::string_view typeName);
 
-/// Fills a list with new elements. Throws `DataError` when it has another, fixed size.
-inline void ResetList(void* list, const ListShape& shape, std::size_t size)
-{
-    if (!shape.reset(list, size))
-        throw DataError("expected {} values, found {}", shape.size(list), size);
-}
+void SetInteger(void* value, const IntegerShape& shape, std::int64_t number);
+/// Fills a list with new elements.
+void ResetList(void* list, const ListShape& shape, std::size_t size);
 
-inline void SetInteger(void* value, const IntegerShape& shape, std::int64_t number)
-{
-    if (!shape.set(value, number))
-        throw DataError("{} is out of range", number);
-}
-
-inline void SetBytes(void* list, const ListShape& shape, std::string_view bytes)
-{
-    ResetList(list, shape, bytes.size());
-    if (!bytes.empty())
-        std::memcpy(shape.at(list, 0), bytes.data(), bytes.size());
-}
+/// A list of bytes is stored as one block, not element by element.
+bool IsByteList(const ListShape& shape);
+std::string_view BytesOf(void* list, const ListShape& shape);
+void SetBytes(void* list, const ListShape& shape, std::string_view bytes);
 
 }  // namespace Corvane::Engine

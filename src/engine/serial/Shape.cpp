@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/serial/KnownTypes.h"
+#include "engine/serial/VariantShape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +63,11 @@ void AppendFingerprint(std::string& print, ValueView value)
         if (const ValueView held = shape.As<NullableShape>().get(value.address); held.address)
             AppendFingerprint(print, held);
         break;
-    case Link: break;
+    case Link:
+        if (const VariantShape* variant = shape.As<LinkShape>().variant)
+            if (const ValueView held = variant->get(value.address); held.address)
+                AppendFingerprint(print += static_cast<char>(held.shape->kind), held);
+        break;
     }
     print += ')';
 }

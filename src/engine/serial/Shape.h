@@ -15,6 +15,7 @@ namespace Corvane::Engine {
 class DocumentLinks;
 class Json;
 struct RecordShape;
+struct VariantShape;
 
 /// What a type looks like to a reader or writer. Each stored form is one walk over shapes, so no record knows a form.
 /// Game code never builds one: see Contract.h.
@@ -110,6 +111,7 @@ struct NullableShape : Shape {
 /// A value that only authored documents hold, and that reads itself: a resource path, a reference to an object.
 struct LinkShape : Shape {
     void (*read)(void* value, const Json& json, DocumentLinks* links);
+    const VariantShape* variant = nullptr;  ///< For the few that stored documents hold too.
 };
 
 /// The members that a document held and a record does not know, as the form that read them keeps them.
@@ -171,7 +173,7 @@ struct RecordShape : Shape {
     void FinishReading(void* record) const;
 };
 
-/// Member by member. Two NaNs are equal, and so are the two zeros. Links are not compared.
+/// Member by member. Two NaNs are equal, and so are the two zeros. Of links, only variants are compared.
 bool ValuesEqual(ValueView left, ValueView right);
 std::size_t HashValue(ValueView value);
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/graphics/Sprite.h"
 #include "framework/Namespaces.h"
 
 namespace Corvane::Utility {
@@ -11,6 +12,12 @@ namespace Convert {
 constexpr Color ColorWithAlpha(Color color, float alpha)
 {
     return color.WithAlpha(alpha);
+}
+
+/// The whole texture.
+inline std::shared_ptr<Sprite> Texture2DToSprite(std::shared_ptr<Texture> texture)
+{
+    return Sprite::FromTexture(std::move(texture));
 }
 
 }  // namespace Convert

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/serial/JsonForm.h"
+#include "engine/serial/KnownTypes.h"
 #include "framework/values/Values.h"
 
 #include <span>
@@ -9,7 +10,7 @@
 /// Records as compact JSON: only the keyed members of named contracts, under their keys.
 namespace Corvane::Tumbra2::DataHelper {
 
-using KnownTypes = std::span<const RecordShape* const>;
+using Engine::KnownTypes;
 
 template <class T>
 std::string ToJson(const T& data, KnownTypes = {})

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "engine/serial/VariantShape.h"
 #include "framework/values/Values.h"
 #include "physics/records/ItemComponentData.h"
-
-#include <variant>
 
 namespace Corvane::Tumbra2 {
 
@@ -33,4 +32,4 @@ struct ItemLinkData : ItemComponentData {
 }  // namespace Corvane::Tumbra2
 
 template <>
-struct Corvane::Engine::ShapeFor<Corvane::Tumbra2::LinkValue> : LinkShapeFor<Tumbra2::LinkValue, Tumbra2::LinkValue> {};
+struct Corvane::Engine::ShapeFor<Corvane::Tumbra2::LinkValue> : VariantShapeFor<Tumbra2::LinkValue> {};

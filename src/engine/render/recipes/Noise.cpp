@@ -1,17 +1,7 @@
 #include "engine/render/recipes/Noise.h"
 
-#include <cstdint>
-
 namespace Corvane::Engine {
 namespace {
-
-float LatticeValue(glm::uvec3 cell, std::uint32_t seed)
-{
-    std::uint32_t hash = cell.x * 0x8da6b343u + cell.y * 0xd8163841u + cell.z * 0xcb1ab31fu + seed * 0x9e3779b9u;
-    hash = (hash ^ hash >> 15) * 0x2c1b3c6du;
-    hash = (hash ^ hash >> 12) * 0x297a2d39u;
-    return static_cast<float>(hash >> 8) / (1 << 23) - 1;
-}
 
 float ValueNoise(Vector3 point, std::uint32_t seed)
 {
@@ -27,6 +17,14 @@ float ValueNoise(Vector3 point, std::uint32_t seed)
 }
 
 }  // namespace
+
+float LatticeValue(glm::uvec3 cell, std::uint32_t seed)
+{
+    std::uint32_t hash = cell.x * 0x8da6b343u + cell.y * 0xd8163841u + cell.z * 0xcb1ab31fu + seed * 0x9e3779b9u;
+    hash = (hash ^ hash >> 15) * 0x2c1b3c6du;
+    hash = (hash ^ hash >> 12) * 0x297a2d39u;
+    return static_cast<float>(hash >> 8) / (1 << 23) - 1;
+}
 
 float FractalNoise(Vector3 point, int seed, int octaves)
 {

@@ -50,6 +50,20 @@ const Entry& EntryNamed(const Entry& node, std::string_view name)
     return *found;
 }
 
+/// For the entries that a variant may hold.
+std::string TypeNameOf(const Entry& entry)
+{
+    switch (entry.code) {
+    case Code::Bool: return StoredTypeName(ShapeOf<bool>());
+    case Code::Int32: return StoredTypeName(ShapeOf<std::int32_t>());
+    case Code::Int64: return StoredTypeName(ShapeOf<std::int64_t>());
+    case Code::Float: return StoredTypeName(ShapeOf<float>());
+    case Code::Double: return StoredTypeName(ShapeOf<double>());
+    case Code::String: return StoredTypeName(ShapeOf<std::string>());
+    default: return entry.type ? *entry.type : "";
+    }
+}
+
 void MakeEmpty(ValueView value)
 {
     const Shape& shape = *value.shape;
@@ -130,7 +144,7 @@ private:
         case List: ReadList(value.address, shape.As<ListShape>(), ArrayIn(entry)); break;
         case Map: ReadMap(value.address, shape.As<MapShape>(), Expect(ArrayIn(entry), Code::Array)); break;
         case Nullable: ReadPresent(Emplace(value.address, shape.As<NullableShape>(), entry), entry); break;
-        case Link: break;
+        case Link: ReadPresent(EmplaceAlternative(value, TypeNameOf(entry)), entry); break;
         }
     }
 

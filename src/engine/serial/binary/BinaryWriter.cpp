@@ -12,26 +12,6 @@ namespace {
 using Binary::Code;
 using enum Shape::Kind;
 
-std::string TypeText(const Shape& shape)
-{
-    switch (shape.kind) {
-    case Bool: return "Bool";
-    case Float: return "Float";
-    case Double: return "Double";
-    case Text: return "Text";
-    case Integer:
-        return fmt::format("{}Int{}", shape.As<IntegerShape>().isSigned ? "" : "U", shape.As<IntegerShape>().bytes * 8);
-    case Enum: return shape.As<EnumShape>().name;
-    case Record: return shape.As<RecordShape>().name;
-    case List: return fmt::format("List<{}>", TypeText(shape.As<ListShape>().element()));
-    case Map:
-        return fmt::format("Map<{},{}>", TypeText(shape.As<MapShape>().key()), TypeText(shape.As<MapShape>().value()));
-    case Nullable: return TypeText(shape.As<NullableShape>().declared());
-    case Link: break;
-    }
-    throw DataError("a link cannot be stored");
-}
-
 class Writer {
 public:
     std::string bytes;
@@ -50,11 +30,11 @@ public:
         case Record:
         case List:
         case Map: return WriteObject(name, value);
-        case Nullable: {
-            const ValueView held = shape.As<NullableShape>().get(value.address);
+        case Nullable:
+        case Link: {
+            const ValueView held = HeldBy(value);
             return held.address ? Write(name, held) : Begin(Code::Null, name);
         }
-        case Link: throw DataError("a link cannot be stored");
         }
     }
 
@@ -80,7 +60,7 @@ private:
                                      {Code::UInt16, Code::Int16},
                                      {Code::UInt32, Code::Int32},
                                      {Code::UInt64, Code::Int64}};
-        Begin(Codes[std::countr_zero(static_cast<unsigned>(shape.bytes))][shape.isSigned], name);
+        Begin(Codes[SizeClass(shape)][shape.isSigned], name);
         bytes.append(static_cast<const char*>(value), shape.bytes);
     }
 
@@ -115,7 +95,7 @@ private:
         const auto [seen, isNew] = _referenceIds.try_emplace({object.address, object.shape}, _nextReferenceId);
         if (!isNew)
             return WriteNumber(Code::InternalReference, name, seen->second);
-        BeginReferenceNode(name, TypeText(*object.shape));
+        BeginReferenceNode(name, StoredTypeName(*object.shape));
         FinishNode(object);
     }
 
@@ -139,9 +119,9 @@ private:
         for (const auto& [member, owner, value] : shape.Fields(record)) {
             if (value.shape->kind == Record) {
                 Begin(Code::StructNode, member->name);
-                WriteType(TypeText(*value.shape));
+                WriteType(StoredTypeName(*value.shape));
                 FinishNode(value);
-            } else if (value.shape->kind != Link) {
+            } else if (IsStorable(*value.shape)) {
                 Write(member->name, value);
             }
         }
@@ -161,7 +141,7 @@ private:
 
     void WritePairs(void* map, const MapShape& shape)
     {
-        BeginReferenceNode(Binary::ComparerEntry, fmt::format("Comparer<{}>", TypeText(shape.key())));
+        BeginReferenceNode(Binary::ComparerEntry, fmt::format("ComparerOf{}", StoredTypeName(shape.key())));
         Put(Code::EndOfNode);
         WriteArray(shape.size(map), [&](std::size_t i) {
             const auto [key, value] = shape.at(map, i);

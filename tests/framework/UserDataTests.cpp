@@ -1,0 +1,250 @@
+#include "framework/Device.h"
+#include "framework/files/CorvSaveSystem.h"
+#include "framework/levels/LeaderBoardPermit.h"
+#include "framework/userdata/UserDataConversion.h"
+#include "framework/userdata/UserDataManager.h"
+#include "support/FailingFiles.h"
+#include "support/Hex.h"
+
+#include <set>
+
+namespace Corvane::Tumbra2 {
+namespace {
+
+using namespace Testing;
+using namespace testing;
+
+constexpr std::string_view SaveFile = "UserData/userdata.data";
+constexpr std::string_view BackupFile = "UserData/userdata.backup";
+
+class Progress : public Device {
+protected:
+    Progress() { Launch(); }
+
+    void Launch() { Device::Launch(R"({"template": "Templates/Managers/UserData"})"); }
+    static UserDataManager& Manager() { return *UserDataManager::Instance(); }
+    static void Score(int score) { Manager().SetScore(1, score, 6000, false, false); }
+
+    int ScoreAtNextLaunch()
+    {
+        MendFiles();
+        Launch();
+        return Manager().Level(1).GetBestScore(true);
+    }
+
+    /// Runs a shell command in the storage folder.
+    void Shell(std::string_view command)
+    {
+        ASSERT_EQ(std::system(fmt::format("cd '{}' && {}", host.data.Path().string(), command).c_str()), 0);
+    }
+};
+
+std::string Text(std::string_view text, bool isWide = true)
+{
+    std::string bytes{static_cast<char>(isWide), static_cast<char>(text.size()), 0, 0, 0};
+    for (const char character : text)
+        bytes += std::string(1, character) + std::string(isWide, '\0');
+    return bytes;
+}
+
+std::string Narrow(std::string_view text)
+{
+    return Text(text, false);
+}
+
+std::string Entry(const char* code, std::string_view name, const char* payload = "")
+{
+    return Hex(code) + Text(name) + Hex(payload);
+}
+
+TEST(SaveFileLayout, MatchesTheBytesWrittenOutByHand)
+{
+    UserDataMobile record;
+    record.createdTime.year = 2024;
+    record.LevelScoreDatas = {{"b", {true, false, true, 1850, 4523}}, {"a", {}}};
+    // clang-format off
+    const std::string bytes =
+        Hex("02 2F 00000000") + Text("UserDataMobile") + Hex("00000000") +
+          Entry("03", "createdTime", "2F 01000000") + Text("DateTime") +
+            Entry("17", "year", "E8070000") + Entry("17", "month", "00000000") + Entry("17", "day", "00000000") +
+            Entry("17", "hour", "00000000") + Entry("17", "minute", "00000000") + Entry("17", "second", "00000000") +
+            Entry("17", "millisecond", "00000000") +
+          Hex("05") +
+          Entry("01", "LevelScoreDatas", "2F 02000000") + Text("MapOfstringToLevelScoreData") + Hex("01000000") +
+            Entry("01", "comparer", "2F 03000000") + Text("ComparerOfstring") + Hex("02000000 05") +
+            Hex("06 0200000000000000") +
+              Hex("04 2E") + Entry("27", "$k") + Text("b") +
+                Entry("01", "$v", "2F 04000000") + Text("LevelScoreData") + Hex("03000000") +
+                  Entry("2B", "isCleared", "01") + Entry("2B", "collectAllScores", "00") +
+                  Entry("2B", "clearWithoutDeath", "01") +
+                  Entry("17", "highScore", "3A070000") + Entry("17", "highSpeed", "AB110000") +
+              Hex("05 05") +
+              Hex("04 2E") + Entry("27", "$k") + Text("a") +
+                Entry("01", "$v", "30 04000000 04000000") +
+                  Entry("2B", "isCleared", "00") + Entry("2B", "collectAllScores", "00") +
+                  Entry("2B", "clearWithoutDeath", "00") +
+                  Entry("17", "highScore", "FFFFFFFF") + Entry("17", "highSpeed", "FFFFFFFF") +
+              Hex("05 05") +
+          Hex("07 05") +
+          Entry("17", "version", "00000000") +
+        Hex("05");
+    // clang-format on
+    EXPECT_EQ(CorvSaveSystem::SaveAsBytes(record), bytes);
+    EXPECT_TRUE(RecordsEqual(CorvSaveSystem::LoadByBytes<UserDataMobile>(bytes), record));
+}
+
+TEST(SaveFileLayout, TakesNarrowStringsUnknownEntriesAndNoComparer)
+{
+    const auto pair = [](std::string_view key, const std::string& value) {
+        return Hex("04 2E 27") + Narrow("$k") + Narrow(key) + value + Hex("05");
+    };
+    const std::string none = Entry("2D", "$v");
+    const std::string scored = Entry("01", "$v", "2E 02000000") + Entry("17", "highScore", "07000000 05");
+    const LogCapture log;
+    const auto record = CorvSaveSystem::LoadByBytes<UserDataMobile>(
+        Hex("02 2F 00000000") + Narrow("UserDataMobile") + Hex("00000000 18 09000000") +
+        Entry("03", "later", "2E 08 02000000 02000000 01020304 22 0000000000000000") + Entry("32", "x") + Narrow("y") +
+        Hex("05") + Entry("01", "LevelScoreDatas", "2E 01000000 06 0400000000000000") + pair("\xe9", none) +
+        pair("\xe9", scored) + pair("same", Entry("09", "$v", "02000000")) + pair("none", none) + Hex("07 05 05"));
+
+    const LevelScoreData onlyScore{.highScore = 7, .highSpeed = 0};
+    const UserDataMobile expected{.LevelScoreDatas = {{"é", onlyScore}, {"same", onlyScore}, {"none", {}}}};
+    EXPECT_TRUE(RecordsEqual(record, expected));
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("'later'")));
+}
+
+TEST_F(Progress, KeepsTheBestOfEachRun)
+{
+    const auto run = [](int score, int time, bool flags) {
+        const SetScoreResult result = Manager().SetScore(2, score, time, flags, flags);
+        return std::tuple(result.isHighScore, result.newHighScoreDelta, result.isHighSpeed, result.newHighSpeedDelta);
+    };
+    EXPECT_FALSE(File(SaveFile));
+    EXPECT_THAT(run(1500, 6000, true), FieldsAre(true, 0, true, 0));
+    EXPECT_FALSE(File(BackupFile));
+    const auto firstSave = File(SaveFile);
+    EXPECT_THAT(run(1600, 5800, false), FieldsAre(true, 100, true, 200));
+    EXPECT_EQ(File(BackupFile), firstSave);
+    EXPECT_THAT(run(1600, 5800, false), FieldsAre(false, 0, false, 0));
+    Manager().userData.LevelScoreDatas["retired"].highScore = 9;
+    EXPECT_THAT(run(0, 5000, false), FieldsAre(false, 0, true, 800));
+    EXPECT_THROW(Manager().SetScore(0, 1, 1, false, false), OutOfRangeError);
+
+    Launch();
+    EXPECT_THAT(*Manager().Level(2).GetLevelScoreData(), FieldsAre(true, true, true, 1600, 5000));
+    EXPECT_EQ(Manager().userData.LevelScoreDatas.At("retired").highScore, 9);
+}
+
+TEST_F(Progress, SurvivesAFailureAtEveryStepOfASave)
+{
+    for (const bool isSaveDamaged : {false, true}) {
+        for (const bool staysBroken : {false, true}) {
+            for (int step = 0;; ++step) {
+                std::filesystem::remove_all(host.data.Path() / "UserData");
+                Launch();
+                Score(isSaveDamaged ? 200 : 100);
+                Score(200);
+                if (isSaveDamaged)
+                    host.data.Write(SaveFile, "damaged");
+
+                FailingFiles& files = FailingFiles::Install(host->storage, step);
+                files.staysBroken = staysBroken;
+                const bool claimsSuccess = Guard("save", [] { Score(300); });
+                const bool hasFailed = files.HasFailed();
+                EXPECT_EQ(ScoreAtNextLaunch(), claimsSuccess ? 300 : 200) << "step " << step;
+                host.data.Write(SaveFile, "damaged");
+                EXPECT_GE(ScoreAtNextLaunch(), isSaveDamaged ? 200 : 100) << "the backup, step " << step;
+                if (!hasFailed) {
+                    EXPECT_GT(step, 5);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Progress, FallsBackOnTheBackupWhereverTheSaveIsCut)
+{
+    Manager().userData = {};  // One level makes a shorter file.
+    Score(100);
+    Score(200);
+    const std::string whole = *File(SaveFile);
+    for (std::size_t length = 0; length <= whole.size(); ++length) {
+        host.data.Write(SaveFile, whole.substr(0, length));
+        ASSERT_EQ(ScoreAtNextLaunch(), length < whole.size() ? 100 : 200) << length;
+    }
+
+    std::filesystem::remove(host.data.Path() / SaveFile);
+    EXPECT_EQ(ScoreAtNextLaunch(), -1) << "a backup on its own is not read";
+}
+
+TEST_F(Progress, TheShippedLevelsUnlockOneAnother)
+{
+    using enum LevelData::LevelDataStatus;
+    std::set<std::string> guids;
+    const auto& levels = Manager().levelDatas;
+    for (int number = 1; const auto& level : levels) {
+        EXPECT_EQ(level->level, number);
+        EXPECT_TRUE(guids.insert(level->guid).second);
+        EXPECT_NE(level->levelName.Text(), "");
+        EXPECT_EQ(level->nextLevel, level == levels.back() ? nullptr : levels[number]);
+        EXPECT_EQ(level->CheckStatus(), Unlocked);
+        EXPECT_TRUE(!level->nextLevel || level->nextLevel->CheckStatus() == Locked);
+        // Every other level just meets the challenge, and the first two have a quest done each.
+        Manager().SetScore(number, 1, level->scoreLine1 + number % 2, number == 1, number == 2);
+        EXPECT_EQ(level->CheckStatus(), Cleared);
+        ++number;
+    }
+    EXPECT_THAT(levels[1]->GetQuestClearArray(), ElementsAre(true, false, true, true));
+    EXPECT_THAT(Manager().userData.GetLevelClearCount(), FieldsAre(10, 10));
+    EXPECT_THAT(Manager().userData.GetQuestClearCount(), FieldsAre(12, 30, 5, 10));
+    levels[0]->comingSoon = true;
+    EXPECT_EQ(levels[0]->CheckStatus(), Locked);
+    EXPECT_THAT(game->log.errors, IsEmpty());
+}
+
+TEST_F(Progress, TransferCodesAgreeWithTheSystemsTools)
+{
+    const std::string stream = Hex("02000000 3A070000 AB110000 01 01 FFFFFFFF FFFFFFFF 00 00");
+    Manager().levelDatas.resize(2);
+    Manager().SetScore(1, 1850, 4523, true, true);
+    host.data.Write("ours", Manager().GetSaveDataCode());
+    EXPECT_THAT(game->log.lines, Contains("UserDataConversion: 2 levels"
+                                          "\n  Level 0: HS=1850, HSpd=4523, AllScores=True, NoDeath=True"
+                                          "\n  Level 1: HS=-1, HSpd=-1, AllScores=False, NoDeath=False"));
+    Shell("base64 -d ours | gzip -d > decoded");
+    EXPECT_EQ(File("decoded"), stream);
+
+    const auto viaTools = [&](const std::string& bytes) {
+        host.data.Write("stream", bytes);
+        Shell("gzip -c stream | base64 -w 20 > theirs");
+        return UserDataConversion::FromShortString(*File("theirs"));
+    };
+    EXPECT_THAT(viaTools(stream + "more").value().levelDatas,
+                ElementsAre(FieldsAre(1850, 4523, true, true), FieldsAre(-1, -1, false, false)));
+    EXPECT_THAT(viaTools(Hex("FFFFFFFF")).value().levelDatas, IsEmpty());
+    EXPECT_FALSE(viaTools(stream.substr(0, stream.size() - 1)));
+    EXPECT_FALSE(viaTools(Hex("FFFFFF7F")));
+    EXPECT_FALSE(viaTools(stream + std::string(2 << 20, '\0')));
+    const std::string code = *File("ours");
+    for (std::size_t length = 0; length < code.size(); ++length)
+        EXPECT_FALSE(UserDataConversion::FromShortString(code.substr(0, length))) << length;
+}
+
+TEST(TimeText, SwitchesToHoursAtOneHour)
+{
+    const std::pair<int, std::string_view> cases[] = {
+        {0, "00:00.00"}, {6543, "01:05.43"}, {359'999, "59:59.99"}, {360'000, "01:00:00"}, {8'640'000, "00:00.00"}};
+    for (const auto& [centiseconds, text] : cases)
+        EXPECT_EQ(UserDataMobile::CsToTimeString(centiseconds), text);
+}
+
+TEST(LeaderBoardPermit, KeepsTheFirstItemOfAnId)
+{
+    LeaderBoardPermit permit{.leaderBoardPermitItems = {{7, "first"}, {7, "second"}}};
+    permit.Initialize();
+    EXPECT_THAT(permit.data, ElementsAre(Pair(7, FieldsAre(7, "first"))));
+}
+
+}  // namespace
+}  // namespace Corvane::Tumbra2

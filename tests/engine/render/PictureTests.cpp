@@ -1,6 +1,7 @@
 #include "Studio.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Overlay.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SceneCamera.h"
 
 namespace Corvane::Engine {
@@ -204,6 +205,38 @@ TEST_F(Picture, TransparentThingsAndParticlesBlendFromFarToNear)
     EXPECT_EQ(Hue(Seen({0, 0, 0})), 'R');
     EXPECT_EQ(Hue(Seen({2.5f, 0, 0})), 'G');
     EXPECT_EQ(Hue(Seen({-2, 0, 0})), 'B');
+}
+
+TEST_F(Picture, AParticlePlaysItsTilesInReadingOrder)
+{
+    test.Load(R"({"name": "Puff", "behaviours": {"ParticleSystem": {
+        "material": {"shader": "CorvaneParticle"}, "bursts": [[0, 1]], "size": 2, "tilesX": 2, "tilesY": 2}}})");
+    const auto sheet = std::make_shared<Texture>(Image(2, 2));
+    sheet->filter = TextureFilter::Point;
+    sheet->EditPixels().Fill(Color::White);
+    sheet->EditPixels().SetPixel(0, 1, {1, 0, 0});
+    sheet->EditPixels().SetPixel(1, 1, {0, 1, 0});
+    sheet->EditPixels().SetPixel(0, 0, {0, 0, 1});
+    test.Object("Puff").Get<ParticleSystem>().material->SetTexture("_Albedo", sheet);
+
+    std::string hues;
+    for (int frame = 0; frame < 5; ++frame) {
+        test.RunFrames(1, 0.27);
+        hues += Hue(Seen({}));
+    }
+    EXPECT_EQ(hues, "RGBW.");
+}
+
+TEST_F(Picture, AGlowTwinklesBetweenItsTwoIntensities)
+{
+    const std::string twinkle = R"(, "_EmissionCol": "#ff0000", "_EmissionTwinkleSpeed": 3.1416)";
+    test.Load(Thing(R"("name": "Beacon")", Glowing("#000000", twinkle)));
+    std::string hues;
+    for (int second = 0; second < 3; ++second) {
+        hues += Hue(Seen({}));
+        test.RunFrames(4, 0.25);
+    }
+    EXPECT_EQ(hues, "R.R");
 }
 
 TEST_F(Picture, DecalsLieOnlyOnWhatIsInTheirBox)

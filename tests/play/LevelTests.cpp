@@ -1,5 +1,7 @@
 #include "LevelPlay.h"
+#include "engine/widgets/layout/Rect.h"
 #include "framework/userdata/UserDataManager.h"
+#include "gameplay/input/MobileInput.h"
 #include "support/VirtualDisplay.h"
 
 #include <thread>
@@ -90,6 +92,16 @@ TEST_F(LevelPlay, TheWoodenBallIsQuickAndStopsShort)
     Do("press Down");
     driver->RunUntil([] { return Velocity().z <= 0; }, "a stop");
     EXPECT_LT(Position().z - brakedAt, 3);
+}
+
+TEST_F(LevelPlay, ButtonsLaidOutInATallWindowStayApartInAWideOne)
+{
+    Enter(1, {.host = {.size = {400, 1200}}});
+    Host::Current().Resize({1280, 720});
+    Steps(2);
+    const auto& buttons = *Input::MobileInput::Instance();
+    EXPECT_GT(Rect::Of(*buttons.up->unpressedImage).ScreenArea().min.y,
+              Rect::Of(*buttons.down->unpressedImage).ScreenArea().max.y);
 }
 
 TEST_F(LevelPlay, TwoFingersSteerDiagonally)

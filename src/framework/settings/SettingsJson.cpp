@@ -91,8 +91,10 @@ ButtonMap SettingsControl::GetDefaultButtonMap()
     // Three groups along the thumbs' height. Within a group the buttons keep their distance, in canvas units.
     constexpr float Height = 0.3f, LeftThumb = 0.15f, Middle = 0.5f, RightThumb = 0.85f;
     constexpr float SteeringReach = 140, CameraReach = 230;
+    // The layout outlasts the window's shape: made for a tall or a very wide one, its buttons would later overlap.
+    constexpr Vector2 LargestCanvas{2640, 1440};  // As wide as a phone of 22:9, as tall as a tablet of 4:3.
 
-    const Vector2 canvas = Canvas::Size();
+    const Vector2 canvas = glm::min(Canvas::Size(), LargestCanvas);
     const auto at = [&](float group, float dx, float dy) {
         return ButtonMapButtonData{.scale = 1, .position = {group + dx / canvas.x, Height + dy / canvas.y}};
     };

@@ -1,19 +1,52 @@
 #include "drive/commands/Commands.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/SceneCamera.h"
+#include "framework/utility/BlurImage.h"
+#include "gameplay/ball/PlayerSpawner.h"
 
 #include <fstream>
 
 namespace Corvane::Tumbra2::Drive {
 
+namespace {
+
+void Write(const Image& picture, const std::string& path)
+{
+    if (!(std::ofstream(path, std::ios::binary) << picture.EncodePng() << std::flush))
+        throw Error("'{}' cannot be written", path);
+}
+
+/// portrait YAW PITCH METRES STEM: a level's three pictures, looking past the ball from that direction and distance.
+void Portray(Arguments& arguments, Json&)
+{
+    constexpr float AboveBall = 0.12f;  // Of the distance, so that the ball stands below the middle.
+    constexpr int BlurPixels = 3;
+
+    const float yaw = arguments.Number("The yaw");
+    const Quaternion heading = FromEuler({arguments.Number("The pitch"), yaw, 0});
+    const float distance = arguments.Number("The distance");
+    const std::string stem = arguments.Rest("The files' stem");
+
+    const SceneCamera& camera = Require(SceneCamera::Main());
+    const Vector3 ball = Require(PlayerSpawner::Instance()->currentPlayerBall.Get()).GetTransform().Position();
+    const Pose before = camera.GetTransform().WorldPose();
+    camera.GetTransform().SetPose({ball + heading * Vector3(0, AboveBall, -1) * distance, heading});
+    Write(camera.Capture({960, 540}), stem + "_BG.png");
+    Write(camera.Capture({512, 288}), stem + "_Preview.png");
+    Write(BlurImage::GaussianBlur(Texture(camera.Capture({192, 108})), BlurPixels)->Pixels(), stem + "_Blur.png");
+    camera.GetTransform().SetPose(before);
+}
+
+}  // namespace
+
 void AddPictureCommands(Driver& driver)
 {
+    driver.AddCommand("portrait", Portray);
     driver.AddCommand("shot", [](Arguments& arguments, Json& answer) {
         const std::string path = arguments.Rest("The file");
         if (!Host::Current().HasGraphics())
             throw Error("There is no picture with --no-draw");
-        const std::string png = Graphics::Current().CaptureScreen().EncodePng();
-        if (!(std::ofstream(path, std::ios::binary) << png << std::flush))
-            throw Error("'{}' cannot be written", path);
+        Write(Graphics::Current().CaptureScreen(), path);
         answer["triangles"] = Graphics::Current().DrawnTriangles();
     });
 

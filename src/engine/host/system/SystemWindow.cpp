@@ -163,3 +163,12 @@ std::string SystemWindow::Language() const
 }
 
 }  // namespace Corvane::Engine
+
+#if __has_feature(address_sanitizer)
+// Mesa holds a little memory in global variables, which would count as leaked once its driver is unloaded. With every
+// library left in place nothing needs suppressing, and real leaks keep their names.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif

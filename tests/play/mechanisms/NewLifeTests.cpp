@@ -98,6 +98,7 @@ const Meeting Meetings[] = {
     {"SupplyElectric", "Stone"},
     {"SupplyFroze"},
     {"SupplyGlow"},
+    {"SupplyGlowBlue"},
     {"SupplyLife"},
     {"Terrain", "Wooden",
      R"("position": [-20, -0.5, -2], "with": { "shape": { "size": [40, 1, 40], "resolution": 17 } })"},

@@ -1,5 +1,9 @@
+#include "engine/scene/Scenes.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/mechanisms/pickups/ScoreBallFollowBall.h"
 #include "play/mechanisms/Course.h"
+
+#include <algorithm>
 
 namespace Corvane::Tumbra2 {
 namespace {
@@ -76,6 +80,32 @@ TEST_F(PickUps, AStarPaysTwiceAndStaysTakenUntilARestart)
     Restart();
     EXPECT_TRUE(IsThere("SupplyScore"));
     EXPECT_EQ(Collected("Score"), 0);
+}
+
+TEST_F(PickUps, AnOrbOutlastsADeathButNotARestartAndPaysAtTheFinish)
+{
+    const auto unpaid = [] {
+        return std::ranges::count(Scenes::FindAll<ScoreBallFollowBall>(), false,
+                                  &ScoreBallFollowBall::isAlreadyTrigger);
+    };
+    Begin("Wooden", {{"SupplyScore"}});
+    ASSERT_TRUE(Take("SupplyScore"));
+    Die();
+    const int before = Earned();
+    EXPECT_EQ(unpaid(), 1);
+    EXPECT_TRUE(Within(8, [&] { return Earned() - before > 90; }));
+
+    Restart();
+    ASSERT_TRUE(Take("SupplyScore"));
+    Restart();
+    EXPECT_EQ(unpaid(), 0);
+
+    ASSERT_TRUE(Take("SupplyScore"));
+    Wait(0.1f);
+    const int atTheFinish = Earned();
+    LevelManager::Instance()->CallLevelComplete(false, {});
+    Wait(0.1f);
+    EXPECT_NEAR(Earned() - atTheFinish, 100, 1);
 }
 
 TEST_F(PickUps, ADoorSpendsItsKeyAndStaysOpenUntilARestart)

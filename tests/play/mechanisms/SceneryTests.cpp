@@ -1,6 +1,8 @@
 #include "engine/render/LightSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SceneCamera.h"
+#include "framework/settings/SettingsManager.h"
+#include "gameplay/LevelManager.h"
 #include "gameplay/scenery/Lamps.h"
 #include "gameplay/scenery/PillarFadeIn.h"
 #include "play/mechanisms/Course.h"
@@ -75,6 +77,23 @@ TEST_F(Scenery, WeatherStaysWithTheCamera)
         Die();
         EXPECT_LT(DistanceTo(weather), 8) << weather;
     }
+}
+
+TEST_F(Scenery, WeatherObeysItsSettingAndWaitsAtTheRebirthPlaceDuringAFade)
+{
+    Begin("Wooden", {{"Rain"}});
+    const auto& rain = Find("Rain").Get<ParticleSystem>();
+    const float radius = rain.radius;
+    SettingsManager::Instance()->SetWeatherParticle(3);
+    EXPECT_EQ(rain.density, 4);
+    EXPECT_FLOAT_EQ(rain.radius, radius * 1.3f);
+    SettingsManager::Instance()->SetWeatherParticle(0);
+    EXPECT_TRUE(Within(5, [&] { return rain.Particles().empty(); }));
+
+    ASSERT_TRUE(RollPast(10));
+    LevelManager::Instance()->CallDeath();
+    Wait(0.1f);
+    EXPECT_LT(glm::distance(rain.GetTransform().Position(), Vector3(0, 1.5f + 7, 0)), 0.001f);
 }
 
 TEST_F(Scenery, AZoneRaisesTheCameraWhileTheBallIsInside)

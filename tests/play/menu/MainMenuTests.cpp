@@ -1,7 +1,11 @@
 #include "engine/scene/Scenes.h"
+#include "framework/CrossSceneDataContainer.h"
+#include "framework/userdata/UserDataManager.h"
 #include "play/menu/Menu.h"
+#include "ui/menu/CameraMover.h"
 #include "ui/menu/MainMenuUI.h"
 #include "ui/menu/leaderboard/LeaderBoardItemsList.h"
+#include "ui/menu/profile/UserInfoUI.h"
 
 namespace Corvane::Tumbra2 {
 namespace {
@@ -31,6 +35,34 @@ TEST_F(Menu, TakesANewPlayerThroughALevelAndRemembersThem)
     EXPECT_EQ(TextOf("Play"), "开始游戏");
     Tap({"Play", "Level1"});
     EXPECT_EQ(TextOf("SpeedRecord"), record);
+}
+
+TEST_F(Menu, GlidesItsCameraFromOnePoseToTheOther)
+{
+    LogIn();
+    auto& mover = Scenes::FindObject("Camera")->Get<CameraMover>();
+    const auto wayTo = [&](const Ref<SceneObject>& place) {
+        return glm::distance(mover.GetTransform().Position(), place->transform.Position());
+    };
+    mover.animationCurve = Curve::Linear(0, 0, 1, 2);  // It overshoots from half time on.
+    mover.animationDuration = 4;
+    mover.ReplayAnimation();
+    EXPECT_EQ(wayTo(mover.from), 0);
+    Do("frames 60");
+    EXPECT_NEAR(wayTo(mover.from) / wayTo(mover.to), 1, 0.05f);
+    Do("frames 120");
+    EXPECT_NEAR(wayTo(mover.to), 0, 0.001f);
+}
+
+TEST_F(Menu, ShowsTheVersionAndTheDateOfTheRecord)
+{
+    LogIn();
+    EXPECT_EQ(TextOf("Version"), "Ver. " + CrossSceneDataContainer::gameVersion + " BETA");
+    DateTime& created = UserDataManager::Instance()->userData.createdTime;
+    std::tie(created.year, created.month, created.day) = std::tuple(2024, 3, 7);
+    Tap({"User"});
+    Do("until visible UserName");
+    EXPECT_EQ(Scenes::FindAll<UI::UserInfoUI>().at(0)->createdDate->text, "2024-3-7");
 }
 
 TEST_F(Menu, OpensOnlyForTheComplianceCodesThatAdmit)

@@ -7,6 +7,8 @@
 
 namespace Corvane::Testing {
 
+using namespace Engine;
+
 /// Each target defines this. It may refuse its input with a `DataError`; anything else that goes wrong is a finding.
 void Fuzz(std::string_view input);
 

@@ -6,8 +6,6 @@
 namespace Corvane::Testing {
 namespace {
 
-using namespace Engine;
-
 /// Has a field of each kind that a document gives in a way of its own.
 struct Probe final : Behaviour {
     Ref<SceneObject> object;

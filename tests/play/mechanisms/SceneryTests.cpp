@@ -5,6 +5,7 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/scenery/Lamps.h"
 #include "gameplay/scenery/PillarFadeIn.h"
+#include "level/maps/CustomMapSceneSettings.h"
 #include "play/mechanisms/Course.h"
 
 namespace Corvane::Tumbra2 {
@@ -94,6 +95,17 @@ TEST_F(Scenery, WeatherObeysItsSettingAndWaitsAtTheRebirthPlaceDuringAFade)
     LevelManager::Instance()->CallDeath();
     Wait(0.1f);
     EXPECT_LT(glm::distance(rain.GetTransform().Position(), Vector3(0, 1.5f + 7, 0)), 0.001f);
+}
+
+TEST_F(Scenery, APlayerMapCanSwitchOnEveryKindOfWeather)
+{
+    Begin("Wooden", {{"Lamp"}});
+    CustomMapSceneSettings& map = *CustomMapSceneSettings::Instance();
+    map.RefreshEnvironment(FromJson<SettingsEnvironment>(Json::Parse(
+        R"({"snowParticle": 1, "rainParticle": 1, "fogParticle": 1, "fireflyParticle": 1, "fireSparkParticle": 1})")));
+    Wait(1);
+    for (const auto& effect : {map.snowParticle, map.rainParticle, map.fogParticle, map.fireflyParticle, map.fireSparkParticle})
+        EXPECT_FALSE(effect->Particles().empty()) << effect->Object().name;
 }
 
 TEST_F(Scenery, AZoneRaisesTheCameraWhileTheBallIsInside)

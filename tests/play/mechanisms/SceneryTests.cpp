@@ -104,7 +104,8 @@ TEST_F(Scenery, APlayerMapCanSwitchOnEveryKindOfWeather)
     map.RefreshEnvironment(FromJson<SettingsEnvironment>(Json::Parse(
         R"({"snowParticle": 1, "rainParticle": 1, "fogParticle": 1, "fireflyParticle": 1, "fireSparkParticle": 1})")));
     Wait(1);
-    for (const auto& effect : {map.snowParticle, map.rainParticle, map.fogParticle, map.fireflyParticle, map.fireSparkParticle})
+    for (const auto& effect :
+         {map.snowParticle, map.rainParticle, map.fogParticle, map.fireflyParticle, map.fireSparkParticle})
         EXPECT_FALSE(effect->Particles().empty()) << effect->Object().name;
 }
 

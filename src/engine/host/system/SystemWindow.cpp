@@ -166,9 +166,15 @@ std::string SystemWindow::Language() const
 
 #if __has_feature(address_sanitizer)
 // Mesa holds a little memory in global variables, which would count as leaked once its driver is unloaded. With every
-// library left in place nothing needs suppressing, and real leaks keep their names.
+// library left in place Mesa needs no suppression, and real leaks keep their names.
 extern "C" int dlclose(void*)
 {
     return 0;
+}
+
+// A real window has SDL start D-Bus, which never frees one buffer of its own.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so";
 }
 #endif

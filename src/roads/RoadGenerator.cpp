@@ -9,11 +9,23 @@ namespace Corvane::Tumbra2 {
 
 namespace {
 
+/// Null when there is none. It asks the disk only after a failure, as every piece of a course comes here.
+std::shared_ptr<Material> LoadMaterial(const std::string& path)
+{
+    try {
+        return Resources::Load<Material>(path);
+    } catch (const DataError&) {
+        if (Resources::Locate(path, ".json"))
+            throw;
+        return nullptr;
+    }
+}
+
 MaterialList LoadMaterials(std::initializer_list<const char*> names)
 {
     MaterialList materials;
     for (const char* name : names)
-        materials.push_back(Resources::Load<Material>(std::string("V1/Materials/Utility/") + name));
+        materials.push_back(LoadMaterial(std::string("V1/Materials/Utility/") + name));
     return materials;
 }
 
@@ -55,14 +67,19 @@ Item& RoadGenerator::Clone()
 {
     const Pose end = *Exit();
     SceneObject& object = SceneObject::Create(Object().name, &Object());
+    object.tag = Object().tag;
+    object.layer = Object().layer;
     object.transform.SetLocalPose(end);
     object.SetParent(Object().Parent(), SceneObject::Keep::WorldPose);
     object.transform.SetLocalScale(GetTransform().LocalScale());
 
     Item& copy = object.Add<Item>();
-    for (ItemComponent* component : item->GetAllItemComponents()) {
-        copy.SetComponentEnabled(component->ComponentType(), true);
-        copy.SetItemComponentDataByTypeDirectly(component->ComponentType(), &component->GetData());
+    copy.autoRefreshInEditor = item->autoRefreshInEditor;
+    for (ItemComponent* original : item->GetAllItemComponents()) {
+        copy.SetComponentEnabled(original->ComponentType(), true);
+        ItemComponent& component = copy.NewItemComponentByTypeDirectly(original->ComponentType());
+        component.item = copy;
+        component.CopyAuthored(*original);
     }
     return copy;
 }

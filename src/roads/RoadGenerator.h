@@ -15,7 +15,7 @@ public:
     std::optional<Pose> Exit() override;
 
     void Generate();
-    /// For authoring tools: a new item beside this one, with the same records, that begins where this one ends.
+    /// For authoring tools: a new item beside this one, with the same components, that begins where this one ends.
     Item& Clone();
 };
 

@@ -122,6 +122,7 @@ TEST(MeshPayload, MustFitItsVertices)
         [](CorvMeshAsset& mesh) { mesh.subMeshDescriptors[1].indexStart = std::numeric_limits<int>::max(); },
         [](CorvMeshAsset& mesh) { mesh.subMeshDescriptors[1].indexCount = 6; },
         [](CorvMeshAsset& mesh) { mesh.subMeshDescriptors[1].indexCount = 2; },
+        [](CorvMeshAsset& mesh) { mesh.subMeshDescriptors[0].indexCount = 6; },
         [](CorvMeshAsset& mesh) { mesh.normals.pop_back(); }};
     for (const auto& spoil : faults) {
         CorvMeshAsset asset = GetMeshAsset(TwoSidedTriangle());

@@ -1,4 +1,5 @@
 #include "engine/render/Mesh.h"
+#include "level/components/PhysicsObject.h"
 #include "level/maps/CustomMapAssetManager.h"
 #include "roads/RoadGenerator.h"
 #include "roads/RoadTypes.h"
@@ -247,6 +248,16 @@ TEST_F(Roads, APieceWithoutSegmentsFailsByName)
         stub.Destroy();
         level.RunFrames(1);
     }
+}
+
+TEST_F(Roads, ACloneKeepsWhatTheSceneSetAndContinuesThePiece)
+{
+    const std::string item = ItemText(Road.With(R"("length": 6)"), R"("physicsObject": {"SMRSpeed": 3},)");
+    level.Load(fmt::format(R"({{"name": "First", {} }})", item));
+    Item& copy = static_cast<RoadGenerator&>(*level.ItemOf("First").roadGenerator).Clone();
+    EXPECT_TRUE(Near(copy.GetTransform().Position(), {0, 0, 6}));
+    EXPECT_EQ(copy.roadGenerator->Exit()->position.z, 6);
+    EXPECT_EQ(copy.physicsObject->SMRSpeed, 3);
 }
 
 TEST_F(Roads, ARingOfPiecesIsRefreshedOnce)

@@ -105,7 +105,8 @@ void Renderer::GetMeshAndMaterials()
     if (useLod || ignoreData)
         return;
     SetMesh(GetMesh());
-    SetMaterials(GetMaterials());
+    if (!data.forceSetMaterials || !data.materials.empty())  // Forcing none leaves the object its own.
+        SetMaterials(GetMaterials());
     meshRenderer->shadows = At(EngineShadows, data.shadowCastingMode, "shadowCastingMode");
 }
 

@@ -46,6 +46,7 @@ void Item::Init(bool runtimeInstance)
         component->Init(*this);
 
     ItemDictionaryManager::AddItem(id, *this);
+    ItemDictionaryManager::GetStringIdFromIntID(id);  // Gives it a GUID, unless a map has named it.
     isInitialized = true;
 }
 

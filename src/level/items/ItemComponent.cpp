@@ -33,6 +33,13 @@ void ItemComponent::ReadAuthored(const Json& json, DocumentLinks* links)
     ReadJson(RecordFields(), ofRecord, JsonStyle::Authored, links);
 }
 
+void ItemComponent::CopyAuthored(ItemComponent& original)
+{
+    LinkData(&original.GetData());
+    if (const ValueView own = OwnFields(); own.address)
+        ReadJson(own, WriteJson(original.OwnFields(), JsonStyle::Fields), JsonStyle::Fields);
+}
+
 SceneObject& ItemComponent::EnsureChild(Ref<SceneObject>& child, const char* name) const
 {
     if (!child)

@@ -34,6 +34,8 @@ public:
 
     /// Reads the fields of the record, and those of the component itself that stand among them.
     void ReadAuthored(const Json& json, DocumentLinks* links);
+    /// Takes all that a scene could have set from a component of the same kind.
+    void CopyAuthored(ItemComponent& original);
 
     /// Those of the item.
     SceneObject& Object() const;

@@ -33,7 +33,7 @@ SegmentsInfo PathAlgorithm::SamplePath(Item& item, LengthAlgorithmClassic sectio
                 LengthAlgorithmWayPath{wayPath, segments, section.concave, section.endConcave}.GetSegmentsInfo();
             length = sampled.totalLength;
             return sampled;
-        } catch (const Error& error) {
+        } catch (const std::exception& error) {
             Log::Exception(error, item.Object().Path());
             OnWayPathFailed(item);
         }
@@ -71,13 +71,17 @@ Vector2 SlabAlgorithm::MainUV(float lateral, const SegmentsInfo::Point& point) c
     return uv + Vector2(mainUVOffset);
 }
 
-MeshPiece SlabAlgorithm::CreateFlatCaps(const SegmentsInfo& path, float uvHeight) const
+MeshPiece SlabAlgorithm::CreateFlatCaps(const SegmentsInfo& path, std::array<float, 2> uvWidths, float uvHeight) const
 {
     MeshPiece caps;
-    for (const SegmentsInfo::Point& end : {path.points.front(), path.points.back()})
+    const auto addEnd = [&](const SegmentsInfo::Point& end, float uvWidth) {
         for (const float up : {0.0f, 1.0f})
-            for (const float x : {-end.width / 2, end.width / 2})
-                caps.Add(end.Place({x, (up - 0.5f) * thickness}), {x, up * uvHeight});
+            for (const float right : {0.0f, 1.0f})
+                caps.Add(end.Place({(right - 0.5f) * end.width, (up - 0.5f) * thickness}),
+                         {right * uvWidth - end.width / 2, up * uvHeight});
+    };
+    addEnd(path.points.front(), uvWidths.front());
+    addEnd(path.points.back(), uvWidths.back());
     MeshUtil::CreateQuad(caps.triangles, 0, 1, 2, 3);
     MeshUtil::CreateQuad(caps.triangles, 5, 4, 7, 6);
     return caps;

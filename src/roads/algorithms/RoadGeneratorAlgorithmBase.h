@@ -73,8 +73,8 @@ struct SlabAlgorithm : PathAlgorithm {
 
 protected:
     Vector2 MainUV(float lateral, const SegmentsInfo::Point& point) const;
-    /// `uvHeight` is the v of the upper edges.
-    MeshPiece CreateFlatCaps(const SegmentsInfo& path, float uvHeight) const;
+    /// `uvWidths` is how far u runs across the first cap and the last; `uvHeight` is the v of the upper edges.
+    MeshPiece CreateFlatCaps(const SegmentsInfo& path, std::array<float, 2> uvWidths, float uvHeight) const;
     MeshPiece CreateSides(const SegmentsInfo& path, float uvHeight) const;
 
     template <class T>

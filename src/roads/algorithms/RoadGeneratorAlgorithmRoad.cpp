@@ -36,7 +36,7 @@ SubMeshPieces RoadGeneratorAlgorithmRoad::CreateFloor(const SegmentsInfo& path) 
     SubMeshPieces floor = isHollow ? SubMeshPieces{CreateRamps(path), CreateStrip(path, FloorInset, true)}
                                    : SubMeshPieces{CreateStrip(path, RimWidth, false)};
     if (createCap)
-        floor.push_back(isHollow ? CreateHollowCaps(path) : CreateFlatCaps(path, thickness));
+        floor.push_back(isHollow ? CreateHollowCaps(path) : CreateFlatCaps(path, {width, endWidth}, thickness));
     return floor;
 }
 

@@ -12,6 +12,7 @@ struct RoadGeneratorAlgorithmRoad final : SlabAlgorithm {
     std::shared_ptr<Mesh> Generate(Item& item) override;
 
     bool operator==(const RoadGeneratorAlgorithmRoad& other) const { return RecordsEqual(*this, other); }
+    std::size_t Hash() const { return HashRecord(*this); }
     static void Describe(Contract<RoadGeneratorAlgorithmRoad>& contract);
 
 private:

@@ -5,7 +5,8 @@ namespace Corvane::Tumbra2 {
 std::shared_ptr<Mesh> RoadGeneratorAlgorithmWoodenBoard::Generate(Item& item)
 {
     const SegmentsInfo path = SamplePath(item, {.width = width, .endWidth = width});
-    const MeshPiece caps = createCap ? CreateFlatCaps(path, thickness / 2) : MeshPiece();
+    const std::array endWidths{path.points.front().width, path.points.back().width};
+    const MeshPiece caps = createCap ? CreateFlatCaps(path, endWidths, thickness / 2) : MeshPiece();
     return MeshUtil::CombineMeshes({{caps, CreateTopAndBottom(path), CreateSides(path, thickness / 2)}});
 }
 

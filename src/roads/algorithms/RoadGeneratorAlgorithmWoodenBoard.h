@@ -11,6 +11,7 @@ struct RoadGeneratorAlgorithmWoodenBoard final : SlabAlgorithm {
     std::shared_ptr<Mesh> Generate(Item& item) override;
 
     bool operator==(const RoadGeneratorAlgorithmWoodenBoard& other) const { return RecordsEqual(*this, other); }
+    std::size_t Hash() const { return HashRecord(*this); }
     static void Describe(Contract<RoadGeneratorAlgorithmWoodenBoard>& contract);
 
 private:

@@ -146,8 +146,13 @@ std::shared_ptr<Mesh> ConvertMeshAssetToMesh(const CorvMeshAsset& meshAsset)
     mesh->uvs = meshAsset.uvs;
     mesh->normals = meshAsset.normals;
     mesh->tangents = meshAsset.tangents;
-    for (const CorvMeshDescriptor& subMesh : meshAsset.subMeshDescriptors)
-        mesh->subMeshes.push_back(RangeOf(subMesh, allIndices));
+    std::size_t taken = 0;
+    for (const CorvMeshDescriptor& subMesh : meshAsset.subMeshDescriptors) {
+        // Each range is copied, so ranges that overlap would let a small file ask for any amount of memory.
+        taken += mesh->subMeshes.emplace_back(RangeOf(subMesh, allIndices)).size();
+        if (taken > allIndices.size())
+            throw DataError("The sub-meshes of a mesh of {} indices overlap", allIndices.size());
+    }
     return mesh;
 }
 

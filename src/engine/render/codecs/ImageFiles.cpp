@@ -51,6 +51,18 @@ int Side(std::int64_t pixels)
     return static_cast<int>(std::clamp<std::int64_t>(pixels, -1, Image::LongestSide + 1));
 }
 
+/// After a failure the library has freed the planes itself, and the destructor does not run.
+struct ExrPlanes : EXRImage {
+    ExrPlanes(const EXRHeader& header, std::span<const unsigned char> file)
+    {
+        InitEXRImage(this);
+        num_channels = header.num_channels;  // Or it would free none of them.
+        CheckExr(LoadEXRImageFromMemory(this, &header, file.data(), file.size(), nullptr) == TINYEXR_SUCCESS);
+    }
+    ExrPlanes(const ExrPlanes&) = delete;
+    ~ExrPlanes() { FreeEXRImage(this); }
+};
+
 Image DecodePng(std::string_view file)
 {
     Png png;
@@ -76,15 +88,27 @@ Image DecodeExr(std::string_view file)
     Image image(Side(std::int64_t{window.max_x} - window.min_x + 1),
                 Side(std::int64_t{window.max_y} - window.min_y + 1), PixelFormat::RgbaFloat);
 
-    float* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    const int result = LoadEXRFromMemory(&pixels, &width, &height, bytes, file.size(), nullptr);
-    const Allocated<float> owned(pixels);
-    CheckExr(result == TINYEXR_SUCCESS && width == image.Width() && height == image.Height());
-    for (int y = height - 1; y >= 0; --y)
-        for (int x = 0; x < width; ++x, pixels += 4)
-            image.SetPixel(x, y, {pixels[0], pixels[1], pixels[2], pixels[3]});
+    // Channel by channel: the library's one-call loader leaks its header when the pixels are damaged.
+    for (int channel = 0; channel < header.num_channels; ++channel) {
+        CheckExr(header.pixel_types[channel] != TINYEXR_PIXELTYPE_UINT);
+        header.requested_pixel_types[channel] = TINYEXR_PIXELTYPE_FLOAT;
+    }
+    const ExrPlanes planes(header, {bytes, file.size()});
+    CheckExr(planes.width == image.Width() && planes.height == image.Height());
+
+    // A single channel, whatever its name, stands for all four.
+    const auto plane = [&](std::string_view name) -> const float* {
+        for (int channel = 0; channel < header.num_channels; ++channel)
+            if (header.num_channels == 1 || header.channels[channel].name == name)
+                return reinterpret_cast<const float*>(planes.images[channel]);
+        return nullptr;
+    };
+    const float *red = plane("R"), *green = plane("G"), *blue = plane("B"), *alpha = plane("A");
+    CheckExr(red && green && blue);
+    std::size_t i = 0;
+    for (int y = planes.height - 1; y >= 0; --y)
+        for (int x = 0; x < planes.width; ++x, ++i)
+            image.SetPixel(x, y, {red[i], green[i], blue[i], alpha ? alpha[i] : 1});
     return image;
 }
 

@@ -41,18 +41,7 @@ void TakeDetail(UniversalPlayerBallData& data, const CustomBallDetail& detail)
     data.rollOnWood = assets.GetAudio(detail.rollOnWood);
     data.rollOnStone = assets.GetAudio(detail.rollOnStone);
     data.rollOnSteel = assets.GetAudio(detail.rollOnSteel);
-
-    InteractiveParameters& nature = data.interactiveParameters;
-    nature.moveForce = detail.moveForce;
-    nature.torqueForce = detail.torqueForce;
-    nature.defence = detail.defence;
-    nature.wetMassMultiplier = detail.wetMassMultiplier;
-    nature.flammability = detail.flammability;
-    nature.wetDamage = detail.wetDamage;
-    nature.tempScaleMultiplier = detail.tempScaleMultiplier;
-    nature.lowPowerForceMultiplier = detail.lowPowerForceMultiplier;
-    nature.absorbElectricMultiplier = detail.absorbElectricMultiplier;
-    nature.invincible = detail.invincible;
+    static_cast<BallNature&>(data.interactiveParameters) = detail;
 }
 
 void TakeBody(UniversalPlayerBallData& data, const PhysicsObjectData& body)

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "level/maps/SettingsComponent.h"
+#include "physics/records/PhysicsParameters.h"
 
 namespace Corvane::Tumbra2 {
 
 /// A ball that a map defines. Sounds and the material are short paths.
-struct CustomBallDetail : SceneObjectComponent {
+struct CustomBallDetail : SceneObjectComponent, BallNature {
     std::string itemTemplate;  ///< The item that has its mesh, materials and body.
     std::string ballName;
     std::string ballNameEnglish;
@@ -17,16 +18,6 @@ struct CustomBallDetail : SceneObjectComponent {
     bool temperatureUI = false;
     bool scaleUI = false;
     bool powerUI = false;
-    float moveForce = 10;
-    float torqueForce = 10;
-    float defence = 1;
-    float wetMassMultiplier = 0;
-    float flammability = 0;
-    float wetDamage = 0;
-    float tempScaleMultiplier = 0;
-    float lowPowerForceMultiplier = 0;
-    float absorbElectricMultiplier = 0;
-    float invincible = 0;
     std::string rollOnWood;
     std::string rollOnStone;
     std::string rollOnSteel;

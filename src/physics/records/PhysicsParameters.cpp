@@ -64,20 +64,8 @@ void RigidBodyParameters::Describe(Contract<RigidBodyParameters>& contract)
 
 void InteractiveParameters::Describe(Contract<InteractiveParameters>& contract)
 {
-    contract.Name("InteractiveParams")
-        .Extension(&InteractiveParameters::extensionData)
-        .Member("moveForce", &InteractiveParameters::moveForce, Key{"MoveForce"})
-        .Member("torqueForce", &InteractiveParameters::torqueForce, Key{"TorqueForce"})
-        .Member("defence", &InteractiveParameters::defence, Key{"Defence"})
-        .Member("wetMassMultiplier", &InteractiveParameters::wetMassMultiplier, Key{"WetMassMultiplier"})
-        .Member("flammability", &InteractiveParameters::flammability, Key{"Flammability"})
-        .Member("wetDamage", &InteractiveParameters::wetDamage, Key{"WetDamage"})
-        .Member("tempScaleMultiplier", &InteractiveParameters::tempScaleMultiplier, Key{"TempScaleMultiplier"})
-        .Member("lowPowerForceMultiplier", &InteractiveParameters::lowPowerForceMultiplier,
-                Key{"LowPowerForceMultiplier"})
-        .Member("absorbElectricMultiplier", &InteractiveParameters::absorbElectricMultiplier,
-                Key{"AbsorbElectricMultiplier"})
-        .Member("invincible", &InteractiveParameters::invincible, Key{"Invincible"});
+    contract.Name("InteractiveParams").Extension(&InteractiveParameters::extensionData);
+    DescribeNature(contract);
 }
 
 }  // namespace Corvane::Tumbra2

@@ -53,7 +53,7 @@ struct RigidBodyParameters {
 };
 
 /// How a ball answers to steering and to its surroundings.
-struct InteractiveParameters {
+struct BallNature {
     float moveForce = 10;
     float torqueForce = 10;
     float defence = 1;
@@ -64,6 +64,25 @@ struct InteractiveParameters {
     float lowPowerForceMultiplier = 0;
     float absorbElectricMultiplier = 0;
     float invincible = 0;
+};
+
+/// A record that derives from `BallNature` stores these members as its own.
+template <std::derived_from<BallNature> Record>
+Contract<Record>& DescribeNature(Contract<Record>& contract)
+{
+    return contract.Member("moveForce", &BallNature::moveForce, Key{"MoveForce"})
+        .Member("torqueForce", &BallNature::torqueForce, Key{"TorqueForce"})
+        .Member("defence", &BallNature::defence, Key{"Defence"})
+        .Member("wetMassMultiplier", &BallNature::wetMassMultiplier, Key{"WetMassMultiplier"})
+        .Member("flammability", &BallNature::flammability, Key{"Flammability"})
+        .Member("wetDamage", &BallNature::wetDamage, Key{"WetDamage"})
+        .Member("tempScaleMultiplier", &BallNature::tempScaleMultiplier, Key{"TempScaleMultiplier"})
+        .Member("lowPowerForceMultiplier", &BallNature::lowPowerForceMultiplier, Key{"LowPowerForceMultiplier"})
+        .Member("absorbElectricMultiplier", &BallNature::absorbElectricMultiplier, Key{"AbsorbElectricMultiplier"})
+        .Member("invincible", &BallNature::invincible, Key{"Invincible"});
+}
+
+struct InteractiveParameters : BallNature {
     ExtensionData extensionData;
 
     static void Describe(Contract<InteractiveParameters>& contract);

@@ -3,6 +3,8 @@
 #include "engine/entities/DefaultWorld.h"
 #include "physics/PhysicsManager.h"
 
+#include <algorithm>
+
 namespace Corvane::Tumbra2::JointCreator {
 namespace {
 
@@ -31,6 +33,23 @@ Entity Place(const BodyJoint& joint, const JointData& data, const JointSource& s
 }
 
 }  // namespace
+
+std::vector<Entity> CreateJointEntities(const JointBodies& pair, std::span<const BodyJoint> joints)
+{
+    EntityManager& entities = DefaultWorld::Entities();
+    std::vector<Entity> created;
+    for (const BodyJoint& joint : joints)
+        created.push_back(entities.Create(pair, joint));
+    if (created.size() < 2)
+        return created;
+    for (const Entity entity : created) {
+        JointCompanions companions;
+        std::ranges::copy_if(created, std::back_inserter(companions.others),
+                             [entity](Entity other) { return other != entity; });
+        entities.Set(entity, std::move(companions));
+    }
+    return created;
+}
 
 Entity CreateJoint(const JointData& data, const JointSource& source)
 {

@@ -3,6 +3,8 @@
 #include "engine/dynamics/BodyJoint.h"
 #include "physics/records/JointData.h"
 
+#include <span>
+
 namespace Corvane::Tumbra2 {
 
 /// What a joint takes from its component, beyond the record.
@@ -14,8 +16,17 @@ struct JointSource {
     std::optional<Entity> carrier;  ///< Gets the joint, in place of a new entity.
 };
 
+/// Component, on each joint of a set that was made together: the other joints of the set.
+struct JointCompanions {
+    std::vector<Entity> others;
+};
+
 /// Builds joints from records whose side B has been filled in.
 namespace JointCreator {
+
+/// Puts each joint on an entity of its own between the same two bodies, and answers them in order. With two or more,
+/// each entity also gets the others as its `JointCompanions`. The game's components make one joint at a time.
+std::vector<Entity> CreateJointEntities(const JointBodies& pair, std::span<const BodyJoint> joints);
 
 /// Calls the builder of the record's kind. Each answers the entity that carries the joint, which the caller registers.
 Entity CreateJoint(const JointData& data, const JointSource& source);

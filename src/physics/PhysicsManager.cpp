@@ -43,9 +43,20 @@ void PhysicsManager::Describe(Contract<PhysicsManager>& contract)
         .Member("gravity", &PhysicsManager::gravity)
         .Member("solverIterationCount", &PhysicsManager::solverIterationCount)
         .Member("multiThreaded", &PhysicsManager::multiThreaded)
+        .Member("synchronizeCollisionWorld", &PhysicsManager::synchronizeCollisionWorld)
+        .Member("enableSleeping", &PhysicsManager::enableSleeping)
+        .Member("bodyTagsForContactWelding", &PhysicsManager::bodyTagsForContactWelding)
+        .Member("visualDebugger", &PhysicsManager::visualDebugger)
         .Member("springTau", &PhysicsManager::springTau)
         .Member("springDamping", &PhysicsManager::springDamping)
         .Action("SwitchPhysicsEngine", &PhysicsManager::SwitchPhysicsEngine);
+}
+
+void PhysicsManager::VisualDebugger::Describe(Contract<VisualDebugger>& contract)
+{
+    contract.Member("enable", &VisualDebugger::enable)
+        .Member("port", &VisualDebugger::port)
+        .Member("timerBufferSize", &VisualDebugger::timerBufferSize);
 }
 
 void PhysicsManager::Start()

@@ -3,6 +3,8 @@
 #include "engine/dynamics/DynamicsSystem.h"
 #include "framework/Singleton.h"
 
+#include <array>
+
 namespace Corvane::Tumbra2 {
 
 /// The settings of a level's simulation, and its switch.
@@ -15,6 +17,23 @@ public:
     Vector3 gravity{0, -9.81f, 0};
     int solverIterationCount = 10;
     bool multiThreaded = false;
+
+    /// Where a back end would show its bodies to a debugging tool.
+    struct VisualDebugger {
+        bool enable = false;
+        int port = 0;
+        int timerBufferSize = 0;  ///< Per thread.
+
+        static void Describe(Contract<VisualDebugger>& contract);
+    };
+
+    // Options of other back ends, which a level's managers may carry. Ours always brings the collision world up to
+    // date with the step, welds the seams of every sphere's contacts, and has no visual debugger. It never lets a body
+    // sleep: one that slept would stop reporting the stay contacts that plates, water and fans count on.
+    bool synchronizeCollisionWorld = true;
+    bool enableSleeping = false;
+    std::array<bool, 8> bodyTagsForContactWelding{};
+    VisualDebugger visualDebugger;
 
     // The stiffness of a custom joint's limits, as shares of the error that an iteration removes...
     float springTau = 0.6f;

@@ -175,6 +175,22 @@ TEST_F(Builders, EachJointKindStopsAFallingCrateWhereItsRecordSays)
     EXPECT_NEAR(PhysicsManager::Instance()->defaultSpringDamping, 2530.127f, 0.1f);
 }
 
+TEST_F(Builders, AJointSetHoldsLikeItsTightestJointAndEachJointKnowsTheOthers)
+{
+    const Entity crate = AddCrate({});
+    const BodyJoint ropes[] = {BodyJoint::LimitedDistance({}, {}, 0, 3), BodyJoint::LimitedDistance({}, {}, 0, 1)};
+    const std::vector<Entity> set = JointCreator::CreateJointEntities({crate}, ropes);
+    ASSERT_EQ(set.size(), 2);
+    EXPECT_THAT(Entities().Get<JointCompanions>(set[0]).others, ElementsAre(set[1]));
+    EXPECT_THAT(Entities().Get<JointCompanions>(set[1]).others, ElementsAre(set[0]));
+    RunFrames(300);
+    EXPECT_TRUE(Near(Position(crate), {0, -1, 0}, 0.02f));
+
+    const Entity alone = JointCreator::CreateJointEntities({crate}, std::span(ropes, 1)).at(0);
+    EXPECT_FALSE(Entities().Has<JointCompanions>(alone));
+    EXPECT_THAT(JointCreator::CreateJointEntities({crate}, {}), IsEmpty());
+}
+
 TEST_F(Builders, ASprungConstraintSwingsAtItsFrequency)
 {
     SwitchGravityOff();

@@ -73,6 +73,29 @@ TEST(Item, TheBallGoesForGoodAndALevelItemOnlyHides)
     EXPECT_TRUE(Near(crate.GetTransform().TransformPoint({1, 0, 0}), {2, 2, 3}));
 }
 
+TEST(ItemDictionaryManager, FindsAnItemByItsBodyAndKeepsItsGuidUntilTheLevelIsLeft)
+{
+    TestLevel level;
+    level.Load(R"({"name": "Crate", "behaviours": {"Item": {"physicsObject": {"colliderType": "Box"}}}},
+                  {"name": "Marker", "behaviours": {"Item": {"autoGetId": false}}})");
+    level.Build();
+    Item& crate = level.ItemOf("Crate");
+    EXPECT_EQ(ItemDictionaryManager::GetItemByEntity(crate.physicsObject->entity), &crate);
+    EXPECT_EQ(ItemDictionaryManager::GetItemByEntity(Entity()), nullptr);
+    EXPECT_EQ(ItemDictionaryManager::GetItem(0), nullptr);  // The marker has no id.
+
+    const std::string guid = crate.Guid();
+    ItemDictionaryManager::RemoveItem(crate.id);
+    EXPECT_EQ(ItemDictionaryManager::GetItem(crate.id), nullptr);
+    EXPECT_EQ(ItemDictionaryManager::GetStringIdFromIntID(crate.id), guid);
+    EXPECT_EQ(ItemDictionaryManager::GetIntIdFromGuid(guid), crate.id);
+
+    ItemDictionaryManager::ClearDictionary();
+    EXPECT_EQ(ItemDictionaryManager::GetItemByEntity(crate.physicsObject->entity), nullptr);
+    EXPECT_NE(ItemDictionaryManager::GetStringIdFromIntID(crate.id), guid);
+    EXPECT_EQ(ItemDictionaryManager::GetNewId(), 1);
+}
+
 TEST(Item, TriggersFromAnEditorBefore0_10GetTheirLayersBack)
 {
     const std::pair<const char*, bool> cases[] = {{"0.9.12", true}, {"", true}, {"0.10.0", false}, {"1.0.0", false}};

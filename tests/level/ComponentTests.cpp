@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/dynamics/BodyCollider.h"
 #include "engine/render/LightSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "level/components/BuoyancyPoints.h"
@@ -109,6 +110,23 @@ TEST(Trigger, FollowsItsItemAndIsSilentOnceThatWasDestroyed)
     Drift(level);
     EXPECT_EQ(heard, "enter exit");
     EXPECT_THAT(level.log.errors, IsEmpty());
+}
+
+TEST(Trigger, TakesItsItemsScaleAndDropsABevelThatDoesNotFit)
+{
+    TestLevel level;
+    level.Load(R"({"name": "Box", "scale": [2, 1, 1], "behaviours": {"Item": {"trigger": {
+                      "boxColliderParameters": {"size": [1, 1, 1], "bevelRadius": 0.6}}}}},
+                  {"name": "Hollow", "behaviours": {"Item": {"trigger": {"colliderType": "Mesh"}}}})");
+    level.Build();
+
+    const Entity box = level.ItemOf("Box").trigger->entity;
+    const Bounds bounds = DefaultWorld::Entities().Get<BodyCollider>(box).shape->LocalBounds();
+    EXPECT_TRUE(Near(bounds.max - bounds.min, {2, 1, 1}));
+    EXPECT_THAT(level.log.errors,
+                ElementsAre(R"(Box --- Ori Bevel: 0.6 Size: {"x":1.0,"y":1.0,"z":1.0} LossyScale: (2, 1, 1))",
+                            "Bevel: 0.6 Size: (2, 1, 1)"));
+    EXPECT_FALSE(level.ItemOf("Hollow").trigger->entity) << "a mesh trigger without a mesh has no volume";
 }
 
 TEST(Collection, OnlyTheBallTakesItAndOnlyDuringPlay)

@@ -1,3 +1,5 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/dynamics/BodyCollider.h"
 #include "engine/render/LightSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "level/components/BuoyancyPoints.h"
@@ -7,6 +9,7 @@
 #include "level/maps/CustomMapAssetManager.h"
 #include "support/Near.h"
 #include "support/TestLevel.h"
+#include "support/Tones.h"
 
 #include <gmock/gmock.h>
 
@@ -109,6 +112,23 @@ TEST(Trigger, FollowsItsItemAndIsSilentOnceThatWasDestroyed)
     EXPECT_THAT(level.log.errors, IsEmpty());
 }
 
+TEST(Trigger, TakesItsItemsScaleAndDropsABevelThatDoesNotFit)
+{
+    TestLevel level;
+    level.Load(R"({"name": "Box", "scale": [2, 1, 1], "behaviours": {"Item": {"trigger": {
+                      "boxColliderParameters": {"size": [1, 1, 1], "bevelRadius": 0.6}}}}},
+                  {"name": "Hollow", "behaviours": {"Item": {"trigger": {"colliderType": "Mesh"}}}})");
+    level.Build();
+
+    const Entity box = level.ItemOf("Box").trigger->entity;
+    const Bounds bounds = DefaultWorld::Entities().Get<BodyCollider>(box).shape->LocalBounds();
+    EXPECT_TRUE(Near(bounds.max - bounds.min, {2, 1, 1}));
+    EXPECT_THAT(level.log.errors,
+                ElementsAre(R"(Box --- Ori Bevel: 0.6 Size: {"x":1.0,"y":1.0,"z":1.0} LossyScale: (2, 1, 1))",
+                            "Bevel: 0.6 Size: (2, 1, 1)"));
+    EXPECT_FALSE(level.ItemOf("Hollow").trigger->entity) << "a mesh trigger without a mesh has no volume";
+}
+
 TEST(Collection, OnlyTheBallTakesItAndOnlyDuringPlay)
 {
     const struct {
@@ -192,6 +212,51 @@ TEST(Decal, TurnsFromItsOffsetInGameTime)
     level.RunFrames(10);
     EXPECT_EQ(angle(), before);
     EXPECT_THAT(level.log.errors, IsEmpty());
+}
+
+TEST(AudioPlayer, IsSilentUntilPlayedAndHeardFromItsPlaceOnlyWhenAsked)
+{
+    TestLevel level;
+    const std::string file = MakeTone()->Bytes();
+    const auto sound = std::make_shared<TME::AssetAudioData>();
+    sound->audioAsset.data = {file.begin(), file.end()};
+    CustomMapAssetManager::Instance()->assets["Sounds/hum"] = {.assetData = sound};
+    level.Load(R"({"name": "Hum", "position": [1, 0, 0], "behaviours": {"Item": {"audioPlayer": {
+        "audioShortPath": "Sounds/hum", "loop": true, "volume": 0.5, "spatializeAudio": true, "minDistance": 2,
+        "maxDistance": 9, "transformOffset": {"pos": [0, 3, 0]}}}}},
+                  {"name": "Radio", "behaviours": {"Item": {"audioPlayer": {"audioShortPath": "Sounds/hum"}}}})");
+    level.Build();
+
+    AudioPlayer& hum = *level.ItemOf("Hum").audioPlayer;
+    const AudioSource& source = *hum.audioSource;
+    EXPECT_EQ(source.clip->name, "CustomAssets_Sounds/hum");
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_TRUE(source.isPositional);
+    EXPECT_TRUE(source.loop);
+    EXPECT_EQ(source.volume, 0.5f);
+    EXPECT_EQ(std::pair(source.minDistance, source.maxDistance), std::pair(2.0f, 9.0f));
+    EXPECT_TRUE(Near(source.GetTransform().Position(), {1, 3, 0}));
+    EXPECT_FALSE(level.ItemOf("Radio").audioPlayer->audioSource->isPositional);
+
+    hum.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_THAT(level.log.errors, IsEmpty());
+}
+
+TEST(CustomCamera, SeesFromWhereItsItemStandsInTheWorld)
+{
+    TestLevel level;
+    level.Load(R"({"position": [0, 5, 0], "rotation": [0, 90, 0], "children": [{"name": "View", "position": [0, 0, -10],
+        "behaviours": {"Item": {"customCamera": {"orthographic": true, "orthographicSize": 8, "clippingPlane": [0.1, 500]}}}}]})");
+    level.Build();
+
+    const CustomCameraStatus status = level.ItemOf("View").customCamera->GetCustomCameraStatus();
+    EXPECT_TRUE(Near(status.position, {-10, 5, 0}));  // A quarter turn about y takes -z to -x.
+    EXPECT_TRUE(Near(status.rotation * Vector3(0, 0, 1), {1, 0, 0}));
+    EXPECT_TRUE(status.orthographic);
+    EXPECT_EQ(status.orthographicSize, 8);
+    EXPECT_EQ(status.fieldOfView, 60);
+    EXPECT_EQ(status.clippingPlane, Float2(0.1f, 500));
 }
 
 TEST(Executor, KeepsTheNameAndTextOfItsScript)

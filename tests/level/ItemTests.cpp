@@ -17,6 +17,7 @@ using namespace Testing;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 using Kind = SceneObjectComponentType;
 
@@ -209,6 +210,48 @@ TEST(ItemLink, SettingsOfTheRightTypeAdjustTheSetPiece)
         EXPECT_EQ(data.rigidBodyParameters.mass, each.mass);
         EXPECT_EQ(level.log.errors.size(), each.fails ? 1u : 0u);
         EXPECT_TRUE(Near(level.PositionOf("Rock"), {1, 0, 0}));
+    }
+}
+
+TEST(ItemLink, EachSetPieceReadsItsOwnSettingAndOnlyOfItsType)
+{
+    const struct {
+        const char* settings;
+        bool isTaken;
+    } cases[] = {
+        {R"({"Color": [1, 0, 0, 1], "NearDissolve": true, "DestroyOnContact": true})", true},
+        {R"({"Color": [1, 0, 0], "NearDissolve": 1, "DestroyOnContact": "yes"})", false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.settings);
+        TestLevel level;
+        level.content.Write("V1/Paint.json", R"({"shader": "Shader Graphs/CorvaneUnlit"})");
+        level.content.Write("V1/Cloud.json",
+                            R"({"name": "Cloud", "behaviours": {"MeshRenderer": {"materials": ["V1/Paint"]},
+                                "ItemLinkCloudLayer": {}}})");
+        level.content.Write("V1/Lamp.json",
+                            R"({"name": "Lamp", "behaviours": {"ItemLinkLight": {}, "Item": {"renderer": {}}}})");
+        level.content.Write(
+            "V1/Rock.json",
+            R"({"name": "Rock", "behaviours": {"ItemLinkVolcanoRock": {}, "Item": {"physicsObject": {}}}})");
+        std::string items;
+        for (const char* link : {"Cloud", "Lamp", "Rock"})
+            items += fmt::format(R"({{"behaviours": {{"Item": {{"itemLink": {{"link": "{}", "settings": {}}}}}}}}},)",
+                                 link, each.settings);
+        items.pop_back();
+        level.Load(items);
+        level.Build();
+
+        const auto& cloud = level.Object("Cloud").Get<MeshRenderer>().materials.at(0);
+        const auto shared = Resources::Load<Material>("V1/Paint");
+        EXPECT_EQ(cloud != shared, each.isTaken)
+            << "only a setting that it takes gives the cloud a material of its own";
+        if (each.isTaken)
+            EXPECT_EQ(ColorRGBA(cloud->GetColor("_Color")), ColorRGBA(1, 0, 0, 1));
+        EXPECT_EQ(level.ItemOf("Lamp").renderer->data.nearDissolve, each.isTaken);
+        EXPECT_EQ(static_cast<PhysicsObject&>(*level.ItemOf("Rock").physicsObject.component).data.collisionEnterEvent,
+                  each.isTaken);
+        EXPECT_THAT(level.log.errors, IsEmpty());
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/serial/BinaryForm.h"
 #include "level/maps/CustomMapAssetManager.h"
+#include "level/maps/assets/Asset.h"
 #include "level/maps/assets/CorvAssetSerialization.h"
 #include "support/TestLevel.h"
 #include "support/Tones.h"
@@ -90,6 +91,21 @@ TEST_F(MapAssets, TexturesAreSqueezedToTheirLimitAndShared)
     EXPECT_NE(manager.GetTexture("Wide", 8, true, false), manager.GetTexture("Wide", 8, true, false));
     EXPECT_TRUE(manager.GetTexture("Wide", 8, false, true)->isLinear);
     EXPECT_TRUE(manager.GetTexture("Wide", 16, false, false)->isLinear);
+}
+
+TEST(Asset, EachKindHasItsExtensionAndFolderAndAnyOtherValueIsAnError)
+{
+    const std::tuple<int, std::string_view, std::string_view> cases[] = {{0, "scene", "Scenes"},
+                                                                         {2, "tex", "Textures"},
+                                                                         {6, "js", "Scripts"},
+                                                                         {7, "error", "Error"},
+                                                                         {-1, "error", "Error"}};
+    for (const auto& [value, extension, folder] : cases) {
+        Asset asset;
+        asset.assetType = static_cast<Asset::AssetType>(value);
+        EXPECT_EQ(asset.GetExtension(), extension) << value;
+        EXPECT_EQ(asset.GetFolderName(), folder) << value;
+    }
 }
 
 TEST(ScaleDown, KeepsTheProportions)

@@ -29,8 +29,14 @@ TEST(SceneSettings, TakeEachRecordOfTheRightKindAndMigrateOldOnes)
                             Authored<SettingsCollectionPrototype>(R"({"prototypes": [{"collectionName": "Gem"}]})")}});
     EXPECT_EQ(Require(map.lighting).flareSize, 7);
     EXPECT_EQ(Require(map.lighting).shadowIntensity, 1);
+    EXPECT_THAT(level.log.lines,
+                testing::Contains("<color=#FFFF55>Deserialized Lighting XML With Lower Version: 0.9.9</color>"));
     EXPECT_FALSE(map.fog);
     EXPECT_TRUE(map.collectionItemPrototypes.Contains("Gem"));
+
+    CustomMapAssetManager::Instance()->editorVersion = "0.10.0";
+    map.SetComponentsData({{Kind::Lighting, Authored<SettingsLighting>(R"({"shadowIntensity": 0.3})")}});
+    EXPECT_EQ(Require(map.lighting).shadowIntensity, 0.3f);
 
     const auto twins = Authored<SettingsCollectionPrototype>(R"({"prototypes": [{}, {}]})");
     EXPECT_THROW(map.SetComponentsData({{Kind::CollectionPrototype, twins}}), DataError);

@@ -26,13 +26,19 @@ CollisionFilter FilterOf(const TriggerData& data)
         data.triggerWithStopper, data.triggerWithWithoutPlayer, data.triggerWithOnlyPlayer, data.triggerWithNone));
 }
 
+/// As the body builder writes a vector of the engine; a stored `Float3` writes itself as JSON.
+std::string Text(Vector3 vector)
+{
+    return fmt::format("({}, {}, {})", vector.x, vector.y, vector.z);
+}
+
 SharedShape BoxShape(const BoxColliderParameters& parameters, Vector3 scale, std::string_view name)
 {
     BoxGeometry box = PhysicsEntityCreator::ParameterToGeometry(parameters, scale);
     if (box.bevelRadius < 0 || box.bevelRadius > std::min({box.size.x, box.size.y, box.size.z}) / 2) {
         Log::Error("{} --- Ori Bevel: {} Size: {} LossyScale: {}", name, parameters.bevelRadius,
-                   parameters.size.ToString(), Float3(scale).ToString());
-        Log::Error("Bevel: {} Size: {}", box.bevelRadius, Float3(box.size).ToString());
+                   parameters.size.ToString(), Text(scale));
+        Log::Error("Bevel: {} Size: {}", box.bevelRadius, Text(box.size));
         box.bevelRadius = 0;
     }
     return CollisionShape::Box(box);

@@ -6,6 +6,7 @@
 #include "framework/utility/Helpers.h"
 #include "framework/utility/SortChildren.h"
 #include "framework/utility/StepLerp.h"
+#include "framework/utility/VectorMath.h"
 #include "framework/values/DataHelper.h"
 #include "support/Near.h"
 #include "support/TestStage.h"
@@ -112,6 +113,16 @@ TEST(Easing, RunsFromStartToEndAlongItsDerivative)
     EXPECT_FLOAT_EQ(EasingFunction::Evaluate(EaseType::EaseOutQuint, 0.5f), 0.96875f);
     EXPECT_FLOAT_EQ(EasingFunction::Evaluate(EaseType::EaseInQuad, 2), 4);
     EXPECT_FLOAT_EQ(EasingFunction::Evaluate(EaseType::Linear, 2), 1);
+}
+
+TEST(VectorMath, TheLargestComponentPassesOverWhatIsNoNumber)
+{
+    const std::pair<Vector3, float> cases[] = {
+        {{1, NAN, 3}, 3}, {{NAN, 2, 1}, 2}, {{-1, -2, -3}, -1}, {{3, 1, NAN}, 3}};
+    for (const auto& [value, largest] : cases)
+        EXPECT_EQ(Math::GetMax(value), largest);
+    EXPECT_TRUE(std::isnan(Math::GetMax(Vector3(NAN))));
+    EXPECT_FLOAT_EQ(Math::GetCubeDiagonal({1, 2, 2}), 3);
 }
 
 TEST_F(Basics, StepLerpFollowsUnscaledTime)

@@ -113,6 +113,22 @@ TEST(SaveFileLayout, TakesNarrowStringsUnknownEntriesAndNoComparer)
     EXPECT_THAT(log.lines, ElementsAre(HasSubstr("'later'")));
 }
 
+TEST(SaveFileLayout, LosesOnlyTheMembersWhoseEntriesDoNotFit)
+{
+    // As a game that stored a member in another form would have written it.
+    const std::string scores = Entry("01", "$v", "2E 02000000") + Entry("2B", "highScore", "01") +
+                               Entry("17", "highSpeed", "05000000") + Entry("2B", "isCleared", "01") + Hex("05");
+    const LogCapture log;
+    const auto record = CorvSaveSystem::LoadByBytes<UserDataMobile>(
+        Hex("02 2F 00000000") + Narrow("UserDataMobile") + Hex("00000000") + Entry("27", "version") + Narrow("7") +
+        Entry("01", "LevelScoreDatas", "2E 01000000 06 0100000000000000 04 2E 27") + Narrow("$k") + Narrow("a") +
+        scores + Hex("05 07 05") + Entry("17", "createdTime", "01000000") + Hex("05"));
+
+    const UserDataMobile expected{.LevelScoreDatas = {{"a", {.isCleared = true, .highScore = 0, .highSpeed = 5}}}};
+    EXPECT_TRUE(RecordsEqual(record, expected));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("'version'"), HasSubstr("'highScore'"), HasSubstr("'createdTime'")));
+}
+
 TEST_F(Progress, KeepsTheBestOfEachRun)
 {
     const auto run = [](int score, int time, bool flags) {

@@ -17,7 +17,10 @@ TEST(Rotation, TurnsLeftHandedAboutZThenXThenY)
 TEST(Rotation, ReadsBackAsAnglesOfOneTurn)
 {
     const std::pair<Vector3, Vector3> cases[] = {
-        {{10, 20, 30}, {10, 20, 30}}, {{-10, -90, 0}, {350, 270, 0}}, {{90, 50, 20}, {90, 30, 0}}};
+        {{10, 20, 30}, {10, 20, 30}},
+        {{-10, -90, 0}, {350, 270, 0}},
+        {{90, 50, 20}, {90, 30, 0}},
+        {{0, 359.999f, 0}, {0, -0.001f, 0}}};  // A hair short of a turn is no turn, not 359.999.
     for (const auto& [given, read] : cases)
         EXPECT_TRUE(Near(ToEuler(FromEuler(given)), read, 0.01f));
 }

@@ -17,10 +17,17 @@ using enum Shape::Kind;
 /// References are read as copies, so a few bytes could ask for any amount of work. This much is allowed for each.
 constexpr std::size_t WorkPerByte = 64;
 
+/// An entry that does not fit its member, as another version of a record may have written it. It costs that member
+/// only.
+class UnexpectedEntry : public DataError {
+public:
+    using DataError::DataError;
+};
+
 const Entry& Expect(const Entry& entry, Code first, Code last)
 {
     if (entry.code < first || entry.code > last)
-        throw DataError("the entry '{}' is of an unexpected kind", entry.name);
+        throw UnexpectedEntry("the entry '{}' is of an unexpected kind", entry.name);
     return entry;
 }
 
@@ -38,7 +45,7 @@ const Entry& ExpectNode(const Entry& entry)
 const Entry& ArrayIn(const Entry& node)
 {
     if (ExpectNode(node).entries.empty())
-        throw DataError("the entry '{}' has no array", node.name);
+        throw UnexpectedEntry("the entry '{}' has no array", node.name);
     return Expect(node.entries.back(), Code::Array, Code::PrimitiveArray);
 }
 
@@ -165,11 +172,23 @@ private:
             const auto field =
                 std::ranges::find(fields, entry.name, [](const auto& each) { return each.member->name; });
             if (field != fields.end())
-                Read(field->value, entry);
+                ReadMember(field->value, entry, shape);
             else if (!entry.name.empty())
                 Log::Warning("Skipped the entry '{}', which {} does not have", entry.name, shape.name);
         }
         shape.FinishReading(record.address);
+    }
+
+    void ReadMember(ValueView member, const Entry& entry, const RecordShape& record)
+    {
+        const int depth = _depth;
+        try {
+            Read(member, entry);
+        } catch (const UnexpectedEntry& error) {
+            Log::Error("Skipped the entry '{}' of {}: {}", entry.name, record.name, error.what());
+            _depth = depth;
+            MakeEmpty(member);
+        }
     }
 
     void ReadList(void* list, const ListShape& shape, const Entry& array)

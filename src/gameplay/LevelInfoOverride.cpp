@@ -78,7 +78,8 @@ void LevelInfoOverride::Describe(Contract<LevelInfoOverride>& contract)
         .Member("skyBoxMat", &Info::skyBoxMat)
         .Member("disableLights", &Info::disableLights)
         .Member("pillarFadeRange", &Info::pillarFadeRange)
-        .Member("importedLandscapings", &Info::importedLandscapings);
+        .Member("importedLandscapings", &Info::importedLandscapings)
+        .Member("importedLandscapingPrefabs", &Info::importedLandscapingPrefabs);
 }
 
 }  // namespace Corvane::Tumbra2

@@ -6,6 +6,7 @@
 #include "framework/Singleton.h"
 #include "framework/values/Values.h"
 #include "level/Services.h"
+#include "level/maps/PlacementInstancePrefab.h"
 
 namespace Corvane::Tumbra2 {
 
@@ -41,6 +42,7 @@ public:
     bool disableLights = false;  ///< Switches off the lamps that are marked for it.
     Vector2 pillarFadeRange{35, 55};
     std::vector<ImportedLandscaping> importedLandscapings;
+    std::vector<std::shared_ptr<PlacementInstancePrefab>> importedLandscapingPrefabs;  ///< What they were placed from.
 
     Vector3 Gravity() const override { return gravity; }
 

@@ -4,6 +4,7 @@
 #include "gameplay/input/MobileInput.h"
 #include "support/VirtualDisplay.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace Corvane::Tumbra2 {
@@ -31,6 +32,25 @@ TEST_F(LevelPlay, TheBallComesAfter461StepsAndTheScoreDrainsOnlyWhileItIsPlayed)
         Do("tap Resume\nframes 100");
         EXPECT_GT(Running().levelTimeCs, time) << pause;
     }
+}
+
+TEST_F(LevelPlay, APauseWaitsForTheSpawnEffectAndThenHoldsTheSpawn)
+{
+    Launch({.level = 1}, 100);
+    Do("until state SpawningInitialParticle");
+    Do("background\nforeground");
+    EXPECT_FALSE(Running().isPaused);
+    EXPECT_EQ(std::ranges::count(log.lines, "Cannot Pause In Current State"), 1);
+
+    Steps(150);  // The spawn effect plays 100 steps into the state.
+    Do("background\nforeground");
+    ASSERT_TRUE(Running().isPaused);
+    Steps(600);  // Longer than the rest of the spawn would take.
+    EXPECT_EQ(Running().levelStateType, SpawningInitialParticle);
+    EXPECT_FALSE(PlayerSpawner::Instance()->currentPlayerBall);
+
+    Do("tap Resume\nuntil state EnableTimer");
+    EXPECT_TRUE(PlayerSpawner::Instance()->currentPlayerBall);
 }
 
 TEST_F(LevelPlay, AFallCosts500PointsAndTheNextLifeBeginsAtTheCheckpoint)

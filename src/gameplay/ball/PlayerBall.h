@@ -94,6 +94,7 @@ private:
     void DryOrSoak();
     float TakeTargetTemperature();
     void ApproachTemperature(float target);
+    void CheckBurning();
     void SwellOrShrink(float target);
     void SufferFromState();
     void UpdateWetMass();
@@ -105,6 +106,8 @@ private:
     void FlashAtLeast(float red) const;
     void SetTransformScale(float value);
     void RebuildFloater(float scale);
+    void SetFrictionToIce();
+    void SetFrictionBack();
     void SetSurface(PhysicsMaterialType material);
     void SetBurning(bool isBurning, bool force);
     void AlignJumpBoxEffect() const;

@@ -102,6 +102,11 @@ float PlayerBall::TakeTargetTemperature()
 void PlayerBall::ApproachTemperature(float target)
 {
     SetTemperature(GetFinalTemp(target, _temperature));
+    CheckBurning();
+}
+
+void PlayerBall::CheckBurning()
+{
     if (Nature().flammability <= 0 || _temperature < GoesOutBelow) {
         SetBurning(false, false);
     } else if (!burning && _temperature >= IgnitionTemperature) {
@@ -155,21 +160,31 @@ void PlayerBall::UpdateWetMass()
         Edit<BodyMass>().inverseMass = 1 / mass;
 }
 
-/// A frozen ball slides, and half its push turns into spin.
 void PlayerBall::FreezeOrThaw()
 {
     if (!froze && _temperature < FreezesBelow) {
         froze = true;
-        SetSurface(PhysicsMaterialType::Ice);
-        auto& drive = Edit<InteractivePowerData>();
-        drive.moveForce /= 2;
-        drive.torqueForce += drive.moveForce;
+        SetFrictionToIce();
     } else if (froze && _temperature > ThawsAbove) {
         froze = false;
-        SetSurface(data->physicsMaterialType);
-        Edit<InteractivePowerData>().moveForce = Nature().moveForce / Mass();
-        Edit<InteractivePowerData>().torqueForce = Nature().torqueForce / Mass();
+        SetFrictionBack();
     }
+}
+
+/// A frozen ball slides, and half its push turns into spin.
+void PlayerBall::SetFrictionToIce()
+{
+    SetSurface(PhysicsMaterialType::Ice);
+    auto& drive = Edit<InteractivePowerData>();
+    drive.moveForce /= 2;
+    drive.torqueForce += drive.moveForce;
+}
+
+void PlayerBall::SetFrictionBack()
+{
+    SetSurface(data->physicsMaterialType);
+    Edit<InteractivePowerData>().moveForce = Nature().moveForce / Mass();
+    Edit<InteractivePowerData>().torqueForce = Nature().torqueForce / Mass();
 }
 
 void PlayerBall::SetSurface(PhysicsMaterialType material)

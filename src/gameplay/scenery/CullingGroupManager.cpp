@@ -2,6 +2,7 @@
 
 #include "engine/render/SceneCamera.h"
 #include "framework/utility/VectorMath.h"
+#include "level/items/Item.h"
 
 namespace Corvane::Tumbra2 {
 
@@ -23,7 +24,8 @@ void CullingItem::OnStateChanged(const DistanceBandGroup::State& state)
 
 void CullingItem::Describe(Contract<CullingItem>& contract)
 {
-    contract.Member("radius", &CullingItem::radius)
+    contract.Member("linkItem", &CullingItem::linkItem)
+        .Member("radius", &CullingItem::radius)
         .Member("offset", &CullingItem::offset)
         .Member("ignoreScale", &CullingItem::ignoreScale);
 }
@@ -59,7 +61,8 @@ void CullingGroupManager::AddToGroup(CullingItem& item, CullingItemGroupType cul
 
 void CullingGroupManager::Describe(Contract<CullingGroupManager>& contract)
 {
-    contract.Member("mainCam", &CullingGroupManager::mainCam);
+    contract.Member("mainCam", &CullingGroupManager::mainCam)
+        .Member("enableInEditor", &CullingGroupManager::enableInEditor);
 }
 
 }  // namespace Corvane::Tumbra2

@@ -5,9 +5,12 @@
 
 namespace Corvane::Tumbra2 {
 
+class Item;
+
 /// Something that does not move, and that rests while it is far away or out of view.
 class CullingItem : public Behaviour {
 public:
+    Ref<Item> linkItem;  ///< The item that it belongs to, for authoring.
     float radius = 1;
     Vector3 offset;
     bool ignoreScale = false;
@@ -34,6 +37,7 @@ public:
     enum class CullingItemGroupType { Particle, Light, SnowTrack };
 
     Ref<SceneCamera> mainCam;
+    bool enableInEditor = false;  ///< For an authoring editor; the game always culls.
 
     void AddToGroup(CullingItem& item, CullingItemGroupType cullingItemGroupType);
 

@@ -13,6 +13,9 @@ public:
     bool disabledWhenLevelDisableLights = false;
     float lightIntensity = 0;  ///< Its full intensity, taken from the light.
 
+    /// The light itself changes at its next change of band.
+    void ForceSetLightIntensity(float intensity) { lightIntensity = intensity; }
+
     static void Describe(Contract<CullingLight>& contract);
 
 private:

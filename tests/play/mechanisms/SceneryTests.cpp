@@ -68,6 +68,31 @@ TEST_F(Scenery, AFlickeringLampGoesOutAndComesOn)
     EXPECT_TRUE(Within(5, [&] { return light.intensity > 0; }));
 }
 
+TEST_F(Scenery, AFadingLightRisesAlongItsCurveWhenEnabledAndWithEachLifeAndEndsAtFull)
+{
+    Begin("Wooden", {{"Lamp", R"("overrides": {"Light": {"behaviours": {"CullingLight": null,
+        "LightIntensityAutoFadeIn": {"animationCurve": [[0, 0], [1, 0.5]], "duration": 2}}}})"}});
+    SceneObject& lamp = Find("Lamp/Light");
+    const auto& light = lamp.Get<LightSource>();
+    EXPECT_EQ(light.intensity, 4);
+
+    lamp.SetActive(false);
+    lamp.SetActive(true);
+    float brightest = 0;
+    EXPECT_TRUE(Within(5, [&] {
+        brightest = std::max(brightest, light.intensity < 4 ? light.intensity : 0);
+        return light.intensity == 4;
+    }));
+    EXPECT_GT(brightest, 1.5f);  // The curve ends at half, and the end jumps to full.
+    EXPECT_LE(brightest, 2);
+
+    LevelManager::Instance()->CallDeath();
+    Do("until state SpawningInitialParticle");
+    EXPECT_LT(light.intensity, 0.1f);
+    Do("until state EnableTimer");
+    EXPECT_EQ(light.intensity, 4);
+}
+
 TEST_F(Scenery, WeatherStaysWithTheCamera)
 {
     for (const char* weather : {"Rain", "Snow"}) {

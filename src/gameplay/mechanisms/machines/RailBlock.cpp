@@ -18,7 +18,8 @@ void RailBlock::LateUpdate()
 void RailBlock::Describe(Contract<RailBlock>& contract)
 {
     contract.Member("rollValueDownPerSecond", &RailBlock::rollValueDownPerSecond)
-        .Member("rollValueUpRate", &RailBlock::rollValueUpRate);
+        .Member("rollValueUpRate", &RailBlock::rollValueUpRate)
+        .Member("railSpeedUp", &RailBlock::railSpeedUp);
 }
 
 }  // namespace Corvane::Tumbra2

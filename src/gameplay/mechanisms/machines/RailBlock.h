@@ -11,6 +11,7 @@ public:
     float rollValue = 0;  ///< The volume.
     float rollValueDownPerSecond = 5;
     float rollValueUpRate = 0.2f;  ///< Per frame, for each metre a second.
+    bool railSpeedUp = false;      ///< A boost along the rail that was never finished; it does nothing.
 
     static void Describe(Contract<RailBlock>& contract);
 

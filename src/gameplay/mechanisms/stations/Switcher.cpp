@@ -65,7 +65,12 @@ Task<> Switcher::Carry()
     carry.Release();
     BallCarry::isSwitching = false;
     if (switches)
-        PlayerSpawner::Instance()->SwitchBall(MakesCustomBall(), GetBallTypeString());
+        SwitchToTargetBallType();
+}
+
+void Switcher::SwitchToTargetBallType() const
+{
+    PlayerSpawner::Instance()->SwitchBall(MakesCustomBall(), GetBallTypeString());
 }
 
 void Switcher::Describe(Contract<Switcher>& contract)

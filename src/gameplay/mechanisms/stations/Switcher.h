@@ -26,6 +26,7 @@ private:
     void ExecuteOnTriggerEnter(const TriggerEvent& event) override;
     void ExecuteOnTriggerStay(const TriggerEvent& event) override;
     bool CheckIsSameBallType(const PlayerBall& ball) const;
+    void SwitchToTargetBallType() const;
     Task<> Carry();
 };
 

@@ -43,8 +43,7 @@ void Transporter::ExecuteOnTriggerEnter(const TriggerEvent& event)
 
 Task<> Transporter::Send(Ref<Transporter> target)
 {
-    Feedback::ShowEffect(VFXType::TransportStart, GetTransform());
-    Feedback::PlayFlat(LevelManager::Instance()->transportStartAudioClip, 0.8f);
+    PlayTransporterEnterVfx(true, GetTransform().WorldPose(), GetTransform().WorldScale());
 
     BallCarry::isSwitching = true;
     BallCarry carry(*PlayerSpawner::Instance()->currentPlayerBall);
@@ -59,10 +58,18 @@ Task<> Transporter::Send(Ref<Transporter> target)
     const Pose arrival = target->GetTransform().WorldPose();
     carry.PlaceAt(arrival * BallCarry::HoverAbovePad);
     carry.Release();
-    Feedback::ShowEffect(VFXType::TransportEnd, arrival);
-    Feedback::PlayFlat(LevelManager::Instance()->transportEndAudioClip, 0.8f);
+    PlayTransporterEnterVfx(false, arrival, Vector3(1));
     co_await FrameTimer::StartTimerAsync(ArrivalTicks);
     BallCarry::isSwitching = false;
+}
+
+/// Entering: the start's effect and sound, else the arrival's.
+void Transporter::PlayTransporterEnterVfx(bool enter, const Pose& pose, Vector3 lossyScale)
+{
+    const LevelManager& level = *LevelManager::Instance();
+    VFXManager::Instance()->SpawnVFX(enter ? VFXType::TransportStart : VFXType::TransportEnd, pose.position,
+                                     pose.rotation, lossyScale);
+    Feedback::PlayFlat(enter ? level.transportStartAudioClip : level.transportEndAudioClip, 0.8f);
 }
 
 void Transporter::Describe(Contract<Transporter>& contract)

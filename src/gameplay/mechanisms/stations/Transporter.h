@@ -26,6 +26,7 @@ private:
     void OnCreate() override;
     void ExecuteOnTriggerEnter(const TriggerEvent& event) override;
     Task<> Send(Ref<Transporter> target);
+    static void PlayTransporterEnterVfx(bool enter, const Pose& pose, Vector3 lossyScale);
 };
 
 }  // namespace Corvane::Tumbra2

@@ -25,6 +25,7 @@ void TerrainItemCollider::ConvertToEntity()
 void TerrainItemCollider::Describe(Contract<TerrainItemCollider>& contract)
 {
     contract.Member("terrainData", &TerrainItemCollider::terrainData)
+        .Member("collisionMethod", &TerrainItemCollider::collisionMethod)
         .Member("collisionLayer", &TerrainItemCollider::collisionLayer)
         .Member("id", &TerrainItemCollider::id);
 }

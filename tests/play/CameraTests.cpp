@@ -72,5 +72,41 @@ TEST_F(CameraPlay, TheModesHandOnTheirDirectionAndTheFirstPersonSeesNoBall)
     EXPECT_TRUE(Near(Eye(), {-3.25f, 4.5f, 0}, 0.1f));
 }
 
+/// The rig of the level managers, with the starting views of the two free modes authored.
+constexpr std::string_view AuthoredRig = R"({ "behaviours": { "CameraController": {
+    "cam": "Camera", "trans": "Root", "virtualCamControl": "Eye", "cameraTarget": "Target",
+    "virtualCameras": ["FourDirectional", "FreeLook", "FirstPerson"] } },
+  "children": [
+    { "name": "Camera", "behaviours": { "SceneCamera": {} } },
+    { "name": "Root", "children": [ { "name": "Eye" } ] },
+    { "name": "Target", "behaviours": { "CameraTarget": {} } },
+    { "name": "FourDirectional", "behaviours": { "FourDirectionalCamera": {} } },
+    { "name": "FreeLook", "behaviours": { "FreeLookCamera": {
+      "freeLookCameraZoomValueSmooth": 0,
+      "freeLookCameraLowOffset": [0, 0.6, -3.5], "freeLookCameraHighOffset": [0, 3.5, -3],
+      "freeLookCameraFarLowOffset": [0, 1.5, -9], "freeLookCameraFarHighOffset": [0, 9, -7] } } },
+    { "name": "FirstPerson", "behaviours": { "FirstPersonCamera": {
+      "firstPersonCameraVerticalValue": 1, "firstPersonCameraHeight": 1 } } } ] })";
+
+TEST_F(LevelPlay, TheFreeModesStartFromTheViewsThatTheRigIsAuthoredWith)
+{
+    content.Write("Templates/Managers/CameraRig.json", AuthoredRig);
+    Enter(1);
+    Steps(600);
+    CameraController& rig = *CameraController::Instance();
+    const auto eye = [&] { return rig.cam->GetTransform().Position() - Position(); };
+
+    rig.SwitchCameraMode(Camera::CameraMode::FirstPerson, 0);
+    Steps(1);
+    EXPECT_TRUE(Near(eye(), {0, 1, 0}, 0.05f));
+    EXPECT_LT((rig.cam->GetTransform().Rotation() * Axis::Forward).y,
+              -0.99f);  // At the top of its range it looks down.
+
+    // The free look takes the vertical value over from the first person, but keeps its own smoothed zoom.
+    rig.SwitchCameraMode(Camera::CameraMode::FreeLook, 0);
+    Steps(1);
+    EXPECT_TRUE(Near(eye(), {0, 3.5f, -3}, 0.05f));  // The highest view, and the nearest.
+}
+
 }  // namespace
 }  // namespace Corvane::Tumbra2

@@ -1,7 +1,9 @@
 #include "LevelPlay.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/text/Label.h"
 #include "ui/developer/CheckTranslationDiff.h"
+#include "ui/developer/SmallTools.h"
 
 #include <gmock/gmock.h>
 
@@ -61,6 +63,25 @@ TEST_F(Developer, TheLogTheTimesAndTheTestOptionsAct)
     Running().CallDeath();
     Do("until state EnableTimer");
     EXPECT_THAT(log.lines, Contains(HasSubstr("TotalReloadTime: ")));
+}
+
+TEST_F(Developer, TheFrameCounterAndTheCharacterCollectorReportOncePerSecond)
+{
+    Enter(1, {.host = {.isDeveloper = true}});
+    Scenes::FindObject("LogCanvas")->SetActive(false);  // Else the collector would find its own words there.
+    Scenes::FindObject("FrameCounter")->Add<CharCollector>();
+    log.lines.clear();
+    Do("frames 250");  // At 100 frames a second.
+    EXPECT_EQ(Scenes::FindObject("FrameCounter")->Get<Label>().text, "100");
+
+    // The heading's characters are new once; digits, letters and the degree sign never are.
+    std::vector<std::string> found;
+    std::ranges::copy_if(log.lines, std::back_inserter(found),
+                         [](const std::string& line) { return line.starts_with("本次新增字符: "); });
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_THAT(found[0], HasSubstr("第"));
+    EXPECT_THAT(found[0], Not(HasSubstr("°")));
+    EXPECT_THAT(found[0], Not(HasSubstr("0")));
 }
 
 TEST_F(Developer, TheTranslationCheckerFindsWhatDiffersFromTheShippedTables)

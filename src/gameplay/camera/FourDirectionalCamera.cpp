@@ -26,9 +26,9 @@ float HeldAxis(Button positive, Button negative)
 void FourDirectionalCamera::Start()
 {
     MobileInput& buttons = *MobileInput::Instance();
-    buttons.RegisterButtonDown(Button::Clockwise, this, [this] { _clockwiseDown = true; });
-    buttons.RegisterButtonDown(Button::AntiClockwise, this, [this] { _antiClockwiseDown = true; });
-    buttons.RegisterButtonDown(Button::Overlook, this, [this] { _overlookDown = true; });
+    buttons.RegisterButtonDown(Button::Clockwise, this, [this] { OnClockwiseButtonDown(); });
+    buttons.RegisterButtonDown(Button::AntiClockwise, this, [this] { OnAntiClockwiseButtonDown(); });
+    buttons.RegisterButtonDown(Button::Overlook, this, [this] { OnOverlookButtonDown(); });
 }
 
 void FourDirectionalCamera::SyncCamera()

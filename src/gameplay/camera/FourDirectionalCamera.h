@@ -40,7 +40,11 @@ private:
     Vector3 _offset;  ///< The overlook's raise so far.
     bool _upOffset = false;
 
-    // Presses that wait for the next step.
+    // A press waits for the next step.
+    void OnClockwiseButtonDown() { _clockwiseDown = true; }
+    void OnAntiClockwiseButtonDown() { _antiClockwiseDown = true; }
+    void OnOverlookButtonDown() { _overlookDown = true; }
+
     bool _overlookDown = false;
     bool _clockwiseDown = false;
     bool _antiClockwiseDown = false;

@@ -89,10 +89,23 @@ Vector2 FreeLookCamera::GetIntersectionPoint(float theta)
 
 void FreeLookCamera::Describe(Contract<FreeLookCamera>& contract)
 {
-    contract.Member("freeLookCameraLowOffset", &FreeLookCamera::freeLookCameraLowOffset)
+    contract.Member("freeLookCameraHorizontalAngle", &FreeLookCamera::horizontalAngle)
+        .Member("freeLookCameraVerticalValue", &FreeLookCamera::verticalValue)
+        .Member("freeLookCameraZoomValue", &FreeLookCamera::zoomValue)
+        .Member("freeLookCameraZoomValueSmooth", &FreeLookCamera::zoomValueSmooth)
+        .Member("freeLookCameraLowOffset", &FreeLookCamera::freeLookCameraLowOffset)
         .Member("freeLookCameraHighOffset", &FreeLookCamera::freeLookCameraHighOffset)
         .Member("freeLookCameraFarLowOffset", &FreeLookCamera::freeLookCameraFarLowOffset)
         .Member("freeLookCameraFarHighOffset", &FreeLookCamera::freeLookCameraFarHighOffset);
+}
+
+void FirstPersonCamera::Describe(Contract<FirstPersonCamera>& contract)
+{
+    contract.Member("firstPersonCameraHorizontalAngle", &FirstPersonCamera::horizontalAngle)
+        .Member("firstPersonCameraVerticalValue", &FirstPersonCamera::verticalValue)
+        .Member("firstPersonCameraZoomValue", &FirstPersonCamera::zoomValue)
+        .Member("firstPersonCameraZoomValueSmooth", &FirstPersonCamera::zoomValueSmooth)
+        .Member("firstPersonCameraHeight", &FirstPersonCamera::firstPersonCameraHeight);
 }
 
 void FirstPersonCamera::SyncCamera()

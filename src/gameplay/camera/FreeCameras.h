@@ -64,6 +64,8 @@ public:
 
     void SyncCamera() override;
     void FovChange() override;
+
+    static void Describe(Contract<FirstPersonCamera>& contract);
 };
 
 }  // namespace Corvane::Tumbra2::Camera

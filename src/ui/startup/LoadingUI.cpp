@@ -63,8 +63,8 @@ Task<> LoadingUI::Present(std::shared_ptr<const LevelData> levelData)
     ForceSetLoadingProgress(0);
     UpdateDifficultyTags(Require(levelData).difficulty);
     levelNameText->text = LevelHeading(levelData->level, levelData->levelName.Text());
-    ShowFitted(*bgImage, co_await GetLevelResources::GetLevelTextureAsync(levelData, "BG"));
-    ShowFitted(*blurImage, co_await GetLevelResources::GetLevelTextureAsync(levelData, "Blur"));
+    ShowFitted(*bgImage, co_await GetLevelResources::GetFullTextureAsync(levelData));
+    ShowFitted(*blurImage, co_await GetLevelResources::GetBlurTextureAsync(levelData));
     Object().Get<Animator>().SetBool("LoadingPrepared", true);
     co_await Wait::Seconds(RevealSeconds);
 }

@@ -1,4 +1,7 @@
+#include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/graphics/Picture.h"
+#include "engine/widgets/layout/Canvas.h"
 #include "framework/CrossSceneDataContainer.h"
 #include "framework/userdata/UserDataManager.h"
 #include "play/menu/Menu.h"
@@ -6,6 +9,7 @@
 #include "ui/menu/MainMenuUI.h"
 #include "ui/menu/leaderboard/LeaderBoardItemsList.h"
 #include "ui/menu/profile/UserInfoUI.h"
+#include "ui/startup/LogoScreen.h"
 
 namespace Corvane::Tumbra2 {
 namespace {
@@ -52,6 +56,28 @@ TEST_F(Menu, GlidesItsCameraFromOnePoseToTheOther)
     EXPECT_NEAR(wayTo(mover.from) / wayTo(mover.to), 1, 0.05f);
     Do("frames 120");
     EXPECT_NEAR(wayTo(mover.to), 0, 0.001f);
+}
+
+TEST_F(Menu, FadesTheGameLogoInOverFourSecondsWhileItsContrastFallsToPlain)
+{
+    Start();
+    const LogoScreen& logo = Scenes::FindObject("LogoScreen")->Get<LogoScreen>();
+    const Ref<AlphaGroup> studio = logo.corvLogoCanvas;
+    const Ref<AlphaGroup> game = logo.tumbra2LogoCanvas;
+    const std::shared_ptr<Material> look = logo.tumbra2LogoImage->material;
+    for (int frame = 0; studio->alpha > 0 && frame < 1200; ++frame)  // The studio's film, then its fade.
+        Do("frames 1");
+    Do("frames 6");  // Into the pause between the two logos.
+    EXPECT_EQ(game->alpha, 0);
+    EXPECT_EQ(look->GetFloat("_Contrast"), 4);
+
+    int framesShown = 0;
+    for (; game->alpha < 1 && framesShown < 600; Do("frames 1"))
+        if (game->alpha > 0)
+            ++framesShown;
+    EXPECT_NEAR(framesShown, 4 * 60, 2);
+    EXPECT_EQ(look->GetFloat("_Contrast"), 1);  // Not a little past it.
+    Do("until scene 0_MainMenu");
 }
 
 TEST_F(Menu, ShowsTheVersionAndTheDateOfTheRecord)

@@ -33,8 +33,8 @@ struct Game::Services {
 
     explicit Services(const GameOptions& options)
     {
-        if (options.hasSound)
-            sound.emplace();
+        if (options.sound)
+            sound.emplace(*options.sound);
     }
 
     ~Services() { Stage::Current().Clear(); }  // The objects' last hooks still use them.

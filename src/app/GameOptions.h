@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/host/Host.h"
 #include "framework/Namespaces.h"
 
@@ -12,7 +13,7 @@ struct GameOptions {
     std::optional<int> level;
     std::string firstScene = "0_Logo";
     std::uint64_t seed = 0;
-    bool hasSound = false;
+    std::optional<AudioOutput::Target> sound;  ///< None plays in silence.
 };
 
 }  // namespace Corvane::Tumbra2

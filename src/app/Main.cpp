@@ -9,7 +9,7 @@ int main(int argumentCount, char** arguments)
 {
     GameOptions options{.host = {.display = Corvane::DisplayMode::Window},
                         .seed = static_cast<std::uint64_t>(std::time(nullptr)),
-                        .hasSound = true};
+                        .sound = Corvane::AudioOutput::Target::SoundCard};
     CommandLine commandLine("tumbra2", "Roll the ball to the goal.", options);
     return commandLine.Run(argumentCount, arguments, [&] {
         Game game(options);

@@ -43,7 +43,8 @@ TEST_F(Driving, AMistakenCommandIsAnsweredAndTheGameGoesOn)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"dance", "'dance' is not one of"}, {"frames", "missing"},       {"frames -1", "whole number"},
-        {"frames 1 2", "not expected"},     {"key Any", "no key 'Any'"}, {"until scene Never", "120 s"}};
+        {"frames 1 2", "not expected"},     {"key Any", "no key 'Any'"}, {"until scene Never", "120 s"},
+        {"listen 1 mix.wav", "--listen"}};
     for (const auto& [line, message] : cases) {
         const Json answer = driver->Execute(line);
         EXPECT_FALSE(answer.At("ok").AsBool()) << line;

@@ -102,6 +102,16 @@ TEST_F(LevelPlay, QuittingLeadsBackToTheMenu)
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(LevelPlay, ALevelIsHeardWithoutClipping)
+{
+    Enter(7, {.sound = AudioOutput::Target::Memory});
+    const Json mix = Do(fmt::format("listen 3 {}", (data.Path() / "mix.wav").string()));
+    // The music at 0.7 in its group at 70 %, over the wind at 0.5: both are made to peak near full scale.
+    EXPECT_LT(mix.At("peakDb").AsDouble(), 0);
+    EXPECT_GT(mix.At("rmsDb").AsDouble(), -40);
+    EXPECT_GT(std::filesystem::file_size(data.Path() / "mix.wav"), 3 * 44100 * 2 * sizeof(float));
+}
+
 TEST_F(LevelPlay, TheWoodenBallIsQuickAndStopsShort)
 {
     Enter(1);

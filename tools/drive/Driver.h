@@ -26,6 +26,8 @@ public:
     /// For the answer to "state".
     void AddState(std::function<void(Json& state)> report) { _reports.push_back(std::move(report)); }
 
+    int FramesPerSecond() const { return _framesPerSecond; }
+
     /// Throws once the game has quit.
     void RunFrames(int count);
     /// Throws, naming `what`, after so many seconds on the clock.

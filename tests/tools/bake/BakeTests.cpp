@@ -53,17 +53,29 @@ struct Picture {
     std::vector<unsigned char> bytes;
 };
 
+/// A sound's samples, channel by channel, and its rate.
+struct Recording {
+    explicit Recording(const fs::path& file)
+    {
+        OggVorbis_File decoder;
+        if (ov_fopen(file.c_str(), &decoder) != 0)
+            throw DataError("{} cannot be decoded", file.string());
+        rate = static_cast<float>(ov_info(&decoder, -1)->rate);
+        channels.resize(ov_info(&decoder, -1)->channels);
+        float** read = nullptr;
+        for (long count; (count = ov_read_float(&decoder, &read, 4096, nullptr)) > 0;)
+            for (std::size_t channel = 0; channel < channels.size(); ++channel)
+                channels[channel].insert(channels[channel].end(), read[channel], read[channel] + count);
+        ov_clear(&decoder);
+    }
+
+    std::vector<std::vector<float>> channels;
+    float rate = 0;
+};
+
 std::vector<float> DecodeFirstChannel(const fs::path& file)
 {
-    std::vector<float> samples;
-    OggVorbis_File decoder;
-    if (ov_fopen(file.c_str(), &decoder) != 0)
-        throw DataError("{} cannot be decoded", file.string());
-    float** channels = nullptr;
-    for (long count; (count = ov_read_float(&decoder, &channels, 4096, nullptr)) > 0;)
-        samples.insert(samples.end(), channels[0], channels[0] + count);
-    ov_clear(&decoder);
-    return samples;
+    return Recording(file).channels.front();
 }
 
 float StepAtSeam(const std::vector<float>& samples)
@@ -77,6 +89,25 @@ float LargestStep(std::span<const float> samples)
     for (std::size_t index = 1; index < samples.size(); ++index)
         largest = std::max(largest, std::fabs(samples[index] - samples[index - 1]));
     return largest;
+}
+
+/// How much a loop kinks where its end meets its start, against the sound on either side: the sharpest bend (second
+/// difference) across the seam, over the 99th percentile of the bends in the fifth of a second around it. A click, or
+/// a tail cut off at the end, bends the wave more than its neighbours do; a note that begins on the first beat bends
+/// it no more than the other notes there.
+float KinkAtSeam(const std::vector<float>& samples, float rate)
+{
+    const auto side = static_cast<std::size_t>(0.1f * rate);
+    std::vector<float> around(samples.end() - side, samples.end());
+    around.insert(around.end(), samples.begin(), samples.begin() + side);
+    std::vector<float> bends, seam;
+    for (std::size_t index = 1; index + 1 < around.size(); ++index) {
+        const float bend = std::fabs(around[index + 1] - 2 * around[index] + around[index - 1]);
+        (index + 1 >= side && index <= side ? seam : bends).push_back(bend);
+    }
+    const auto high = bends.begin() + static_cast<std::ptrdiff_t>(0.99 * static_cast<double>(bends.size()));
+    std::nth_element(bends.begin(), high, bends.end());
+    return *std::max_element(seam.begin(), seam.end()) / std::max(*high, 1e-6f);
 }
 
 TEST_F(Bakery, MakesTheSameBytesEveryTime)
@@ -165,22 +196,34 @@ TEST_F(Bakery, ALoopMeetsItsOwnStart)
 
 TEST(ShippedSounds, DoNotClipAndLoopWithoutAClick)
 {
-    int loops = 0;
+    int loopCount = 0, backdrops = 0;
     for (const Recipe& recipe : ReadRecipes(Testing::SourceFolder() / "content/Recipes")) {
         if (recipe.outputs.front() != ".ogg")
             continue;
         SCOPED_TRACE(recipe.path);
-        const std::vector<float> samples =
-            DecodeFirstChannel(Testing::BuildFolder() / "baked" / (recipe.path + ".ogg"));
-        const auto [lowest, highest] = std::minmax_element(samples.begin(), samples.end());
-        EXPECT_LT(std::max(-*lowest, *highest), 1);
-        if (Evaluator(recipe.definitions).Get("loop").Number() != 0) {
-            ++loops;
-            const std::span<const float> all(samples);
-            EXPECT_LE(StepAtSeam(samples), 1.5f * std::max(LargestStep(all.first(2000)), LargestStep(all.last(2000))));
+        const Recording recording(Testing::BuildFolder() / "baked" / (recipe.path + ".ogg"));
+        const bool loops = Evaluator(recipe.definitions).Get("loop").Number() != 0;
+        // The kink is measured in the music and the ambiences. Over the pure tones of the short machine and rolling
+        // loops the codec's own noise, which differs at the two ends of a file, bends the wave at the seam by a few
+        // thousandths, and this measure cannot tell that from a fault.
+        const bool backdrop = recipe.path.starts_with("Music/") || recipe.path.starts_with("Sounds/Ambience/");
+        for (const std::vector<float>& samples : recording.channels) {
+            const auto [lowest, highest] = std::minmax_element(samples.begin(), samples.end());
+            EXPECT_LT(std::max(-*lowest, *highest), 1);
+            if (loops) {
+                const std::span<const float> all(samples);
+                EXPECT_LE(StepAtSeam(samples),
+                          1.5f * std::max(LargestStep(all.first(2000)), LargestStep(all.last(2000))));
+            }
+            if (loops && backdrop) {
+                EXPECT_LT(KinkAtSeam(samples, recording.rate), 1);
+                ++backdrops;
+            }
         }
+        loopCount += loops;
     }
-    EXPECT_GT(loops, 0);
+    EXPECT_GT(loopCount, 0);
+    EXPECT_GT(backdrops, 0);
 }
 
 TEST(Formula, FollowsArithmeticAndForgetsOnlyWhatAnInputChanges)

@@ -8,6 +8,7 @@ namespace Corvane::Tumbra2::Drive {
 void AddStageCommands(Driver& driver);
 void AddDeviceCommands(Driver& driver);
 void AddPictureCommands(Driver& driver);
+void AddSoundCommands(Driver& driver);
 void AddWidgetCommands(Driver& driver);
 void AddLevelCommands(Driver& driver);
 void AddMonkeyCommands(Driver& driver);
@@ -17,6 +18,7 @@ inline void AddCommands(Driver& driver)
     AddStageCommands(driver);
     AddDeviceCommands(driver);
     AddPictureCommands(driver);
+    AddSoundCommands(driver);
     AddWidgetCommands(driver);
     AddLevelCommands(driver);
     AddMonkeyCommands(driver);

@@ -2,6 +2,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneCamera.h"
 #include "gameplay/camera/CameraController.h"
+#include "gameplay/camera/FreeCameras.h"
 #include "support/Near.h"
 
 namespace Corvane::Tumbra2 {
@@ -82,11 +83,12 @@ constexpr std::string_view AuthoredRig = R"({ "behaviours": { "CameraController"
     { "name": "Target", "behaviours": { "CameraTarget": {} } },
     { "name": "FourDirectional", "behaviours": { "FourDirectionalCamera": {} } },
     { "name": "FreeLook", "behaviours": { "FreeLookCamera": {
-      "freeLookCameraZoomValueSmooth": 0,
+      "freeLookCameraZoomValueSmooth": 0, "freeLookCameraHorizontalSensitivity": 10, "freeLookCameraZoomInvert": true,
       "freeLookCameraLowOffset": [0, 0.6, -3.5], "freeLookCameraHighOffset": [0, 3.5, -3],
       "freeLookCameraFarLowOffset": [0, 1.5, -9], "freeLookCameraFarHighOffset": [0, 9, -7] } } },
     { "name": "FirstPerson", "behaviours": { "FirstPersonCamera": {
-      "firstPersonCameraVerticalValue": 1, "firstPersonCameraHeight": 1 } } } ] })";
+      "firstPersonCameraVerticalValue": 1, "firstPersonCameraHeight": 1,
+      "firstPersonCameraVerticalSensitivity": 4000 } } } ] })";
 
 TEST_F(LevelPlay, TheFreeModesStartFromTheViewsThatTheRigIsAuthoredWith)
 {
@@ -106,6 +108,15 @@ TEST_F(LevelPlay, TheFreeModesStartFromTheViewsThatTheRigIsAuthoredWith)
     rig.SwitchCameraMode(Camera::CameraMode::FreeLook, 0);
     Steps(1);
     EXPECT_TRUE(Near(eye(), {0, 3.5f, -3}, 0.05f));  // The highest view, and the nearest.
+
+    // The scales of their input are divided by each mode's own divisors when it starts.
+    const auto& freeLook = dynamic_cast<const Camera::FreeLookCamera&>(rig.GetCamera(Camera::CameraMode::FreeLook));
+    EXPECT_FLOAT_EQ(freeLook.horizontalSensitivity, 10.0f / 5);
+    EXPECT_FLOAT_EQ(freeLook.zoomSensitivity, 1.0f / 100);
+    EXPECT_TRUE(freeLook.freeLookCameraZoomInvert);
+    const auto& firstPerson =
+        dynamic_cast<const Camera::FirstPersonCamera&>(rig.GetCamera(Camera::CameraMode::FirstPerson));
+    EXPECT_FLOAT_EQ(firstPerson.verticalSensitivity, 4000.0f / 2000);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "LevelPlay.h"
 #include "engine/host/Host.h"
+#include "engine/widgets/controls/Slider.h"
+#include "engine/widgets/localization/Localization.h"
 #include "engine/widgets/text/Label.h"
 #include "ui/framework/MobileButton.h"
 #include "ui/level/CollectionUIManager.h"
@@ -7,6 +9,8 @@
 #include "ui/level/LevelStatusUI.h"
 #include "ui/level/ResultUI.h"
 #include "ui/tips/TipsManager.h"
+
+#include <gmock/gmock.h>
 
 namespace Corvane::Tumbra2 {
 namespace {
@@ -72,6 +76,43 @@ TEST_F(Display, CountersFillThreeRowsAndNoMore)
         EXPECT_GT(line->ChildCount(), 1);
         EXPECT_LE(line->Get<Rect>().PreferredWidth(), line->Get<Rect>().LocalArea().Size().x);
     }
+}
+
+/// The level's canvas with `patch` laid over the fields of its behaviours.
+void LayOutLevelCanvas(const Testing::TemporaryFolder& content, std::string_view patch)
+{
+    const auto shipped = Testing::SourceFolder() / "content/Scenes/2_LevelManagers.json";
+    Json scene = Json::Parse(FileOperations().Read(shipped).value());
+    for (Json& object : scene["objects"].EditArray())
+        if (const Json* name = object.Find("name"); name && name->AsString() == "LevelCanvas")
+            object["behaviours"].Merge(Json::Parse(patch));
+    content.Write("Scenes/2_LevelManagers.json", scene.Text());
+}
+
+TEST_F(Display, TheCanvasTakesWhatItIsLaidOutWithAndKeepsTheMapTestLineEmpty)
+{
+    LayOutLevelCanvas(content, R"({"LevelStatusUI": {"mapTestingText": "ResultTitle"},
+        "ResultUI": {"loadingText": "Figures", "loadingProgress": "Status/Durability/Track", "CustomMapBG": "Icons/Key"},
+        "CollectionUIManager": {"allPrototypesList": ["Collections/Key", "Collections/Score"]}})");
+    Enter(1);
+    const ResultUI& result = *ResultUI::Instance();
+    EXPECT_TRUE(result.loadingProgress && result.customMapBG);
+
+    Label& line = *LevelStatusUI::Instance()->mapTestingText;
+    line.text = "Level01";
+    Localization::Select(Localization::LocaleOf("ja"));
+    EXPECT_EQ(line.text, "");
+}
+
+TEST_F(Display, AKindOfCollectibleThatTheSceneKnowsTwiceIsNamedAndTheCountersStillCount)
+{
+    LayOutLevelCanvas(content,
+                      R"({"CollectionUIManager": {"allPrototypesList": ["Collections/Key", "Collections/Key"]}})");
+    Enter(1);
+    EXPECT_THAT(std::exchange(log.errors, {}), testing::ElementsAre(testing::HasSubstr("'Key' is known twice")));
+    EXPECT_GT(
+        CollectionUIManager::Instance()->GetMaxCount(CollectionUIManager::Instance()->GetPrototypeDataByName("Score")),
+        0);
 }
 
 TEST_F(Display, ATipOutlastsAPauseAndLeavesWhenTheBallHasRolledOn)

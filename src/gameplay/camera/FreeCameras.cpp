@@ -33,10 +33,19 @@ void FreeCamera::ForceSetCameraDirection(CameraDirection direction)
     horizontalAngle = _smoothAngle = GetCameraAngleWithDirection(direction);
 }
 
+void FreeCamera::Start()
+{
+    horizontalSensitivity /= _sensitivityDivisors.x;
+    verticalSensitivity /= _sensitivityDivisors.y;
+    zoomSensitivity /= _sensitivityDivisors.z;
+}
+
 void FreeCamera::ControlFreeLookCam()
 {
-    if (CameraController::Instance()->isCanCameraRotate)
-        targetAngel = Yaw(horizontalAngle);
+    if (!CameraController::Instance()->isCanCameraRotate)
+        return;
+    _horizontalLock = false;
+    targetAngel = Yaw(horizontalAngle);
 }
 
 void FreeCamera::PlaceRoot()
@@ -93,6 +102,12 @@ void FreeLookCamera::Describe(Contract<FreeLookCamera>& contract)
         .Member("freeLookCameraVerticalValue", &FreeLookCamera::verticalValue)
         .Member("freeLookCameraZoomValue", &FreeLookCamera::zoomValue)
         .Member("freeLookCameraZoomValueSmooth", &FreeLookCamera::zoomValueSmooth)
+        .Member("freeLookCameraHorizontalSensitivity", &FreeLookCamera::horizontalSensitivity)
+        .Member("freeLookCameraVerticalSensitivity", &FreeLookCamera::verticalSensitivity)
+        .Member("freeLookCameraZoomSensitivity", &FreeLookCamera::zoomSensitivity)
+        .Member("freeLookCameraHorizontalInvert", &FreeLookCamera::freeLookCameraHorizontalInvert)
+        .Member("freeLookCameraVerticalInvert", &FreeLookCamera::freeLookCameraVerticalInvert)
+        .Member("freeLookCameraZoomInvert", &FreeLookCamera::freeLookCameraZoomInvert)
         .Member("freeLookCameraLowOffset", &FreeLookCamera::freeLookCameraLowOffset)
         .Member("freeLookCameraHighOffset", &FreeLookCamera::freeLookCameraHighOffset)
         .Member("freeLookCameraFarLowOffset", &FreeLookCamera::freeLookCameraFarLowOffset)
@@ -105,6 +120,9 @@ void FirstPersonCamera::Describe(Contract<FirstPersonCamera>& contract)
         .Member("firstPersonCameraVerticalValue", &FirstPersonCamera::verticalValue)
         .Member("firstPersonCameraZoomValue", &FirstPersonCamera::zoomValue)
         .Member("firstPersonCameraZoomValueSmooth", &FirstPersonCamera::zoomValueSmooth)
+        .Member("firstPersonCameraHorizontalSensitivity", &FirstPersonCamera::horizontalSensitivity)
+        .Member("firstPersonCameraVerticalSensitivity", &FirstPersonCamera::verticalSensitivity)
+        .Member("firstPersonCameraZoomSensitivity", &FirstPersonCamera::zoomSensitivity)
         .Member("firstPersonCameraHeight", &FirstPersonCamera::firstPersonCameraHeight);
 }
 

@@ -12,6 +12,11 @@ public:
     float verticalValue = 0.5f;  ///< 0 is the lowest view, 1 the highest.
     float zoomValue = 0.5f;
     float zoomValueSmooth = 0.5f;  ///< 0 is the nearest view, 1 the farthest.
+    // Scales of the turning input, divided by the mode's own divisors when it starts. Kept for a level to set,
+    // though no input reaches these modes.
+    float horizontalSensitivity = 1;
+    float verticalSensitivity = 1;
+    float zoomSensitivity = 1;
 
     void GetInput() override { ControlFreeLookCam(); }
     Vector3 GetMoveDirection() const override { return {}; }
@@ -20,13 +25,19 @@ public:
     void ControlFreeLookCam();
 
 protected:
-    explicit FreeCamera(float followPerStep) : _followPerStep(followPerStep) {}
+    FreeCamera(float followPerStep, Vector3 sensitivityDivisors)
+        : _followPerStep(followPerStep), _sensitivityDivisors(sensitivityDivisors)
+    {
+    }
 
+    void Start() override;
     void PlaceRoot();
 
 private:
     float _followPerStep;
+    Vector3 _sensitivityDivisors;  ///< Horizontal, vertical, zoom.
     float _smoothAngle = 0;
+    bool _horizontalLock = false;
 };
 
 /// Orbits the ball, between four authored offsets.
@@ -36,10 +47,13 @@ public:
     static inline float fvGForce = 1.207f;
     static inline bool fvDForce = false;
 
+    bool freeLookCameraHorizontalInvert = false;
+    bool freeLookCameraVerticalInvert = false;
+    bool freeLookCameraZoomInvert = false;
     Vector3 freeLookCameraLowOffset, freeLookCameraHighOffset;
     Vector3 freeLookCameraFarLowOffset, freeLookCameraFarHighOffset;
 
-    FreeLookCamera() : FreeCamera(0.05f) {}
+    FreeLookCamera() : FreeCamera(0.05f, {5, 1000, 100}) {}
 
     void SyncCamera() override;
     void UpdateOnScreenshotMode(float newFov);
@@ -60,7 +74,7 @@ class FirstPersonCamera final : public FreeCamera {
 public:
     float firstPersonCameraHeight = 0.425f;
 
-    FirstPersonCamera() : FreeCamera(0.2f) {}
+    FirstPersonCamera() : FreeCamera(0.2f, {5, 2000, 250}) {}
 
     void SyncCamera() override;
     void FovChange() override;

@@ -63,9 +63,9 @@ PhysicsObject* TriggerExecutor::GetPhysicsObject(const TriggerEvent& event)
     return ItemDictionaryManager::GetItemComponent<PhysicsObject>(event.objectId);
 }
 
-PlayerBall* TriggerExecutor::GetBall(const TriggerEvent& event)
+PlayerBall* TriggerExecutor::TriggerItemIsPlayer(const TriggerEvent& event)
 {
-    return BallOf(GetPhysicsObject(event));
+    return PhysicsObjectIsPlayer(GetPhysicsObject(event));
 }
 
 void CollisionExecutor::OnCreate()
@@ -81,7 +81,7 @@ PhysicsObject* OtherBody(const CollisionEvent& event)
     return ItemDictionaryManager::GetItemComponent<PhysicsObject>(event.otherId);
 }
 
-PlayerBall* BallOf(const PhysicsObject* body)
+PlayerBall* PhysicsObjectIsPlayer(const PhysicsObject* body)
 {
     return body ? body->item->Object().Find<PlayerBall>() : nullptr;
 }

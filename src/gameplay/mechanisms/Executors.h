@@ -39,9 +39,10 @@ protected:
     /// Must run before the loader applies the trigger's data.
     void SetTrigger(Trigger& target, const TriggerInterest& interest, Handler onEnter, Handler onStay, Handler onExit);
 
-    /// Of the body in the volume. Both are null where there is none.
+    /// Of the body in the volume; null where there is none.
     static PhysicsObject* GetPhysicsObject(const TriggerEvent& event);
-    static PlayerBall* GetBall(const TriggerEvent& event);
+    /// The ball whose body is in the volume; null, which answers no, for any other body or none.
+    static PlayerBall* TriggerItemIsPlayer(const TriggerEvent& event);
 
     Ref<Item> item;
 
@@ -62,8 +63,8 @@ protected:
 
 /// The other body of a contact; null where its item is gone.
 PhysicsObject* OtherBody(const CollisionEvent& event);
-/// Null unless the body is a ball.
-PlayerBall* BallOf(const PhysicsObject* body);
+/// The ball of that body; null, which answers no, for another body or none.
+PlayerBall* PhysicsObjectIsPlayer(const PhysicsObject* body);
 /// False for none, and for a static or kinematic one.
 bool IsRigid(const PhysicsObject* body);
 /// Breaks the item's joint, where there is an item and it has one. The next life builds it again.

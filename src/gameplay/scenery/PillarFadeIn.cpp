@@ -26,21 +26,48 @@ void PillarFadeInManager::Update()
 {
     const Vector3 camera = Camera::CameraController::Instance()->cam->GetTransform().Position();
     for (const Ref<PillarFadeIn>& pillar : _pillars) {
-        const float away = glm::distance(pillar->GetTransform().Position(), camera);
-        SetStatus(*pillar, away <= distance.x ? Show : away >= distance.y ? Off : FadeIn);
-        if (pillar->status == FadeIn)
-            SetOpacity(pillar->Object().Get<MeshRenderer>(), InverseLerp(distance.y, distance.x, away));
+        const auto [status, t] = CheckStatus(pillar->GetTransform().Position(), camera);
+        if (status == FadeIn)
+            SetPillarFadeIn(*pillar, t);
+        else if (status == Show && pillar->status != Show)
+            SetPillarShow(*pillar);
+        else if (status == Off && pillar->status != Off)
+            SetPillarOff(*pillar);
     }
 }
 
-void PillarFadeInManager::SetStatus(PillarFadeIn& pillar, PillarFadeIn::StatusEnum status) const
+PillarFadeInManager::Check PillarFadeInManager::CheckStatus(Vector3 pillarPosition, Vector3 cameraPosition) const
 {
-    if (status == std::exchange(pillar.status, status))
-        return;
+    const float away = glm::distance(pillarPosition, cameraPosition);
+    if (away <= distance.x)
+        return {Show, 0};
+    if (away >= distance.y)
+        return {Off, 0};
+    return {FadeIn, InverseLerp(distance.y, distance.x, away)};
+}
+
+void PillarFadeInManager::SetPillarFadeIn(PillarFadeIn& pillar, float t) const
+{
     auto& renderer = pillar.Object().Get<MeshRenderer>();
-    renderer.SetEnabled(status != Off);
-    if (status != Off)
-        renderer.materials = status == Show ? pillarMats : pillarFadeInMats;
+    if (std::exchange(pillar.status, FadeIn) != FadeIn) {
+        renderer.SetEnabled(true);
+        renderer.materials = pillarFadeInMats;
+    }
+    SetOpacity(renderer, t);
+}
+
+void PillarFadeInManager::SetPillarShow(PillarFadeIn& pillar) const
+{
+    auto& renderer = pillar.Object().Get<MeshRenderer>();
+    renderer.SetEnabled(true);
+    renderer.materials = pillarMats;
+    pillar.status = Show;
+}
+
+void PillarFadeInManager::SetPillarOff(PillarFadeIn& pillar)
+{
+    pillar.Object().Get<MeshRenderer>().SetEnabled(false);
+    pillar.status = Off;
 }
 
 void PillarFadeInManager::Describe(Contract<PillarFadeInManager>& contract)

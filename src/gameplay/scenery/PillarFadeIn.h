@@ -29,8 +29,17 @@ public:
     static void Describe(Contract<PillarFadeInManager>& contract);
 
 private:
+    struct Check {
+        PillarFadeIn::StatusEnum status;
+        float t;  ///< How solid a fading pillar is, from 0 at the far distance to 1 at the near one.
+    };
+
     void Update() override;
-    void SetStatus(PillarFadeIn& pillar, PillarFadeIn::StatusEnum status) const;
+    Check CheckStatus(Vector3 pillarPosition, Vector3 cameraPosition) const;
+    // Materials change only with the status; a fading pillar takes its alpha every frame.
+    void SetPillarFadeIn(PillarFadeIn& pillar, float t) const;
+    void SetPillarShow(PillarFadeIn& pillar) const;
+    static void SetPillarOff(PillarFadeIn& pillar);
 
     std::vector<Ref<PillarFadeIn>> _pillars;
 };

@@ -1,6 +1,8 @@
 #include "level/maps/CustomMapSceneSettings.h"
 
+#include "engine/render/LightSource.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "level/Services.h"
 
 #include <cmath>
@@ -25,7 +27,13 @@ bool IsBuiltInBall(const std::string& name)
 
 void CustomMapSceneSettings::Describe(Contract<CustomMapSceneSettings>& contract)
 {
-    contract.Member("snowParticle", &CustomMapSceneSettings::snowParticle)
+    contract.Member("volume", &CustomMapSceneSettings::volume)
+        .Member("heightFogGlobal", &CustomMapSceneSettings::heightFogGlobal)
+        .Member("directionalLight", &CustomMapSceneSettings::directionalLight)
+        .Member("cubeMapPaths", &CustomMapSceneSettings::cubeMapPaths)
+        .Member("gammaOffset", &CustomMapSceneSettings::gammaOffset)
+        .Member("textures", &CustomMapSceneSettings::textures)
+        .Member("snowParticle", &CustomMapSceneSettings::snowParticle)
         .Member("rainParticle", &CustomMapSceneSettings::rainParticle)
         .Member("fogParticle", &CustomMapSceneSettings::fogParticle)
         .Member("fireflyParticle", &CustomMapSceneSettings::fireflyParticle)

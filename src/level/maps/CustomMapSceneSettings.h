@@ -11,8 +11,10 @@
 #include "level/maps/TmsXml.h"
 
 namespace Corvane::Engine {
+class LightSource;
 class ParticleSystem;
-}
+class Texture;
+}  // namespace Corvane::Engine
 
 namespace Corvane::Tumbra2 {
 
@@ -39,6 +41,14 @@ public:
     OrderedMap<std::string, CollectionKind> collectionItemPrototypes;
     OrderedMap<std::string, TME::TmsItem> templates;
     OrderedMap<std::string, CustomBallDetail> customBalls;
+
+    // What the scene would draw the map's picture with. The picture takes nothing from them.
+    Ref<SceneObject> volume;           ///< The object of the post-processing volume.
+    Ref<SceneObject> heightFogGlobal;  ///< The object of the height fog.
+    Ref<LightSource> directionalLight;
+    std::array<std::string, 6> cubeMapPaths;
+    float gammaOffset = 0;
+    std::array<std::shared_ptr<Texture>, 6> textures;
 
     Ref<ParticleSystem> snowParticle, rainParticle, fogParticle, fireflyParticle, fireSparkParticle;
     std::vector<std::shared_ptr<PlacementInstancePrefab>> placementPrefabs;

@@ -142,6 +142,7 @@ void OptionButtonManager::Describe(Contract<OptionButtonManager>& contract)
         .Member("rocks", &OptionButtonManager::rocks)
         .Member("vegetations", &OptionButtonManager::vegetations)
         .Member("waterCamera", &OptionButtonManager::waterCamera)
+        .Member("fogVolume", &OptionButtonManager::fogVolume)
         .Member("sun", &OptionButtonManager::sun)
         .Member("moon", &OptionButtonManager::moon);
 }

@@ -49,6 +49,7 @@ public:
     std::vector<Ref<SceneObject>> particles;
     std::vector<Ref<SceneObject>> rocks, vegetations;
     Ref<SceneObject> waterCamera, sun, moon;
+    Ref<SceneObject> fogVolume;  ///< The object of the fog's post-processing volume; no row works on it.
 
     /// These apply the default at once.
     void SpawnToggle(const std::string& titleName, const std::vector<std::string>& toggleNames,

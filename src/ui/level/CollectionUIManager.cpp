@@ -39,6 +39,12 @@ void CollectionUIManager::OnCreate()
     Singleton::OnCreate();
     Service<CollectionCounters>::Provide(this);
     LevelManager::Instance()->onLifeStart.Add(this, &CollectionUIManager::OnLifeStart);
+    for (const auto& prototype : allPrototypesList) {
+        const CollectionKind& kind = Require(prototype).settingsCollectionPrototypeData;
+        if (_prototypeDic.Contains(Require(kind).collectionName))
+            throw DataError("The kind of collectible '{}' is known twice", kind->collectionName);
+        _prototypeDic[kind->collectionName] = kind;
+    }
 }
 
 void CollectionUIManager::LateUpdate()
@@ -152,6 +158,7 @@ void CollectionUIManager::Rebuild()
 void CollectionUIManager::Describe(Contract<CollectionUIManager>& contract)
 {
     contract.Member("counterTemplate", &CollectionUIManager::counterTemplate)
+        .Member("allPrototypesList", &CollectionUIManager::allPrototypesList)
         .Member("line1", &CollectionUIManager::line1)
         .Member("line2", &CollectionUIManager::line2)
         .Member("line3", &CollectionUIManager::line3)

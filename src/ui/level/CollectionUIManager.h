@@ -32,6 +32,7 @@ public:
 class CollectionUIManager final : public Singleton<CollectionUIManager>, public CollectionCounters {
 public:
     std::shared_ptr<Template> counterTemplate;
+    std::vector<std::shared_ptr<CollectionItemPrototype>> allPrototypesList;  ///< The kinds the scene knows of.
     Ref<SceneObject> line1, line2, line3;
     std::shared_ptr<CollectionItemPrototype> scorePrototype;
 
@@ -65,7 +66,8 @@ private:
     std::vector<CollectionItemUIData> GetUIData() const;
     void Rebuild();
 
-    OrderedMap<CollectionKind, CollectionItemUIData> _counters;
+    OrderedMap<std::string, CollectionKind> _prototypeDic;       ///< The known kinds by name; nothing asks it yet.
+    OrderedMap<CollectionKind, CollectionItemUIData> _counters;  ///< In the order the kinds were registered.
     bool _needUpdateUI = false;
     int _testAddCollectionIndex = 0;
 };

@@ -28,7 +28,9 @@ void LevelStatusUI::OnCreate()
     Localization::OnLocaleChanged().Add(this, [this](const Locale&) {
         UpdateBallName();
         UpdateLevelName();
+        UpdateMapTestName();
     });
+    UpdateMapTestName();
 }
 
 void LevelStatusUI::Update()
@@ -99,6 +101,13 @@ void LevelStatusUI::UpdateLevelName()
                                            StringExtension::RemoveRubyTags(request->levelData->levelName.Text()));
 }
 
+/// The line that would name a map under test. No map is tested in play, so it stays empty.
+void LevelStatusUI::UpdateMapTestName()
+{
+    if (mapTestingText)
+        mapTestingText->text.clear();
+}
+
 std::string LevelStatusUI::SpeedText(float metresPerSecond)
 {
     if (metresPerSecond > TopShownSpeed)
@@ -132,6 +141,7 @@ void LevelStatusUI::Describe(Contract<LevelStatusUI>& contract)
         .Member("timeTextShadow", &LevelStatusUI::timeTextShadow)
         .Member("velocityText", &LevelStatusUI::velocityText)
         .Member("ballNameText", &LevelStatusUI::ballNameText)
+        .Member("mapTestingText", &LevelStatusUI::mapTestingText)
         .Member("levelNameText", &LevelStatusUI::levelNameText)
         .Member("durabilitySlider", &LevelStatusUI::durabilitySlider)
         .Member("wetnessSlider", &LevelStatusUI::wetnessSlider)

@@ -12,7 +12,7 @@ class MobileButton;
 class LevelStatusUI final : public Singleton<LevelStatusUI>, public StatusDisplay {
 public:
     Ref<Label> scoreText, scoreTextShadow, timeText, timeTextShadow;
-    Ref<Label> velocityText, ballNameText, levelNameText;
+    Ref<Label> velocityText, ballNameText, mapTestingText, levelNameText;
     Ref<BallStatusSlider> durabilitySlider, wetnessSlider, temperatureSlider, powerSlider, scaleSlider;
     Ref<MobileButton> menuButton;
     bool needUpdatedStatus = false;
@@ -33,6 +33,7 @@ private:
     void OnChangeBallType(const std::string& ballType);
     void UpdateBallName();
     void UpdateLevelName();
+    void UpdateMapTestName();
     void UpdateVelocity();
     void UpdateStatus();
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/NumberText.h"
+#include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/graphics/PictureParticles.h"
 #include "engine/widgets/motion/Animator.h"
 #include "engine/widgets/text/Label.h"
@@ -200,7 +201,10 @@ void ResultUI::Describe(Contract<ResultUI>& contract)
         .Member("navigationPage", &ResultUI::navigationPage)
         .Member("clearLevelAudio", &ResultUI::clearLevelAudio)
         .Member("newScoreAudio", &ResultUI::newScoreAudio)
-        .Member("questActiveAudio", &ResultUI::questActiveAudio);
+        .Member("questActiveAudio", &ResultUI::questActiveAudio)
+        .Member("loadingText", &ResultUI::loadingText)
+        .Member("loadingProgress", &ResultUI::loadingProgress)
+        .Member("CustomMapBG", &ResultUI::customMapBG);
 }
 
 }  // namespace Corvane::Tumbra2

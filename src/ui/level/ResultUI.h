@@ -10,6 +10,7 @@ class Animator;
 class AudioSource;
 class Label;
 class PictureParticles;
+class ProgressBar;
 }  // namespace Corvane::Engine
 
 namespace Corvane::Tumbra2 {
@@ -35,6 +36,10 @@ public:
     Ref<MobileButton> nextLevelBtn, restartBtn, quitBtn;
     Ref<NavigationPage> navigationPage;
     Ref<AudioSource> clearLevelAudio, newScoreAudio, questActiveAudio;
+    // Laid out with the screen, and read by nothing.
+    Ref<Label> loadingText;
+    Ref<ProgressBar> loadingProgress;
+    std::shared_ptr<Texture> customMapBG;
 
     void Init() override;
     void ShowResult(const LevelData& level, const LevelResult& result) override;

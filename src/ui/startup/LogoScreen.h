@@ -15,6 +15,16 @@ namespace Corvane::Tumbra2 {
 /// The first scene: the studio's logo, then the game's, then the menu. Two switches skip all that for a level.
 class LogoScreen final : public Behaviour {
 public:
+    /// What a version check that asks a server would answer. Ours asks none; see `CheckVersionAsync`.
+    struct VersionCheckResult {
+        bool canPlay = false;
+
+        static void Describe(Contract<VersionCheckResult>& contract)
+        {
+            contract.Member("can_play", &VersionCheckResult::canPlay);
+        }
+    };
+
     std::string gameVersion;
     std::string mobileAlphaVersion;
     Ref<AlphaGroup> corvLogoCanvas;

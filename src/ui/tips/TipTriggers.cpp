@@ -36,7 +36,7 @@ void ShowTip::Describe(Contract<ShowTip>& contract)
 
 bool ShowTipByBallType::IsMeantFor(const TriggerEvent& event) const
 {
-    const PlayerBall* ball = GetBall(event);
+    const PlayerBall* ball = TriggerItemIsPlayer(event);
     return ball && !ball->isCustomBall && ball->builtInBallType == ballType;
 }
 

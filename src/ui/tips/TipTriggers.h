@@ -18,6 +18,9 @@ public:
 
     ShowTip() : TriggerExecutor({.enter = true}) {}
 
+    /// The tip is made with the text it has when it starts; a tip already made keeps its own.
+    void SetTextContent(std::string textContent) { content.entry = std::move(textContent); }
+
     static void Describe(Contract<ShowTip>& contract);
     friend void Describe(EnumContract<ResetType>& contract)
     {
@@ -54,6 +57,8 @@ public:
     LocalizedString fvContent;
     bool disableFourDirectional = false;
     bool disableFreelook = false;
+
+    void SetFVTextContent(std::string textContent) { fvContent.entry = std::move(textContent); }
 
     static void Describe(Contract<ShowTipByCameraMode>& contract);
 

@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/text/Label.h"
 #include "play/mechanisms/Course.h"
+#include "ui/tips/TipTriggers.h"
 #include "ui/tips/TipsManager.h"
 
 namespace Corvane::Tumbra2 {
@@ -62,6 +64,19 @@ TEST_F(Tips, OneCanBeLeftOutOfACameraMode)
                                field))});
         EXPECT_EQ(ShowsInPassing(), shows) << field;
     }
+}
+
+TEST_F(Tips, OneKeepsTheTextThatItWasMadeWith)
+{
+    Begin("Wooden", {Tip(R"("ShowTip": null, "ShowTipByCameraMode": { "content": "Play/Paused" })")});
+    ShowTipByCameraMode& zone = *Scenes::FindAll<ShowTipByCameraMode>().at(0);
+    zone.SetTextContent("Play/Cleared");
+    zone.SetFVTextContent("Play/Cleared");
+    EXPECT_EQ(zone.content.entry, "Play/Cleared");
+    EXPECT_EQ(zone.fvContent.entry, "Play/Cleared");
+
+    ASSERT_TRUE(ShowsInPassing());
+    EXPECT_EQ(Scenes::FindAll<TipUI>().at(0)->content->text, Localization::Text("Play/Paused"));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void CheckPoint::InitializeAllCheckPoint()
 
 void CheckPoint::ExecuteOnTriggerEnter(const TriggerEvent& event)
 {
-    if (!_isActive && GetBall(event))
+    if (!_isActive && TriggerItemIsPlayer(event))
         ActiveCheckPoint();
 }
 

@@ -9,7 +9,7 @@ namespace Corvane::Tumbra2 {
 void DeathArea::ExecuteOnTriggerEnter(const TriggerEvent& event)
 {
     PhysicsObject* body = GetPhysicsObject(event);
-    const PlayerBall* ball = BallOf(body);
+    const PlayerBall* ball = PhysicsObjectIsPlayer(body);
     if (ball && ball->activated)
         LevelManager::Instance()->CallDeath();
     else if (ball)
@@ -28,7 +28,7 @@ void DeathPhysicsObject::ExecuteOnCollisionEnter(const CollisionEvent& event)
     PhysicsObject* body = OtherBody(event);
     if (!body)
         Log::Info("Target physics object is null!");
-    else if (!BallOf(body))
+    else if (!PhysicsObjectIsPlayer(body))
         PlayerSpawner::Instance()->DestroyPhysicsObject(body, true);
     else if (useDamage)
         PlayerSpawner::Instance()->currentPlayerBall->GetDamage(BallLimits::LethalDamage);

@@ -12,7 +12,7 @@ Fire::Fire()
 
 void Fire::ExecuteOnTriggerStay(const TriggerEvent& event)
 {
-    if (PlayerBall* ball = GetBall(event))
+    if (PlayerBall* ball = TriggerItemIsPlayer(event))
         ball->AddTargetTemperature(temperature, weight);
 }
 

@@ -16,7 +16,7 @@ void StabPlate::Start()
 
 void StabPlate::ExecuteOnCollisionStay(const CollisionEvent& event)
 {
-    PlayerBall* ball = BallOf(OtherBody(event));
+    PlayerBall* ball = PhysicsObjectIsPlayer(OtherBody(event));
     if (_inCd || !ball)
         return;
     const bool isFragile = ball->Nature().invincible < -0.01f;

@@ -30,7 +30,7 @@ void TNT::ExecuteOnCollisionEnter(const CollisionEvent& event)
 
 bool TNT::IsSetOffBy(const CollisionEvent& event) const
 {
-    if (const PlayerBall* ball = BallOf(OtherBody(event)))
+    if (const PlayerBall* ball = PhysicsObjectIsPlayer(OtherBody(event)))
         return ball->Temperature() >= BallLimits::IgnitionTemperature || event.impulse >= impulseThreshold / 2;
     return event.impulse >= impulseThreshold;
 }

@@ -18,19 +18,19 @@ void Fence::OnCreate()
 
 void Fence::ExecuteOnTriggerStay(const TriggerEvent& event)
 {
-    if (GetBall(event))
+    if (TriggerItemIsPlayer(event))
         SetYielding(GetPhysicsObject(event)->GetInverseMass() < 1);
 }
 
 void Fence::ExecuteOnTopTriggerStay(const TriggerEvent& event)
 {
-    if (GetBall(event))
+    if (TriggerItemIsPlayer(event))
         SetYielding(GetTransform().LocalPosition().x < PushedAside);
 }
 
 void Fence::ExecuteOnTriggerExit(const TriggerEvent& event)
 {
-    if (GetBall(event))
+    if (TriggerItemIsPlayer(event))
         SetYielding(true);
 }
 

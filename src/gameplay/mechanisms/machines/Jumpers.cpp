@@ -42,7 +42,7 @@ void JumpBox::ExecuteOnTriggerEnter(const TriggerEvent& event)
     PhysicsObject* body = GetPhysicsObject(event);
     if (!body)
         return;
-    if (PlayerBall* ball = BallOf(body))
+    if (PlayerBall* ball = PhysicsObjectIsPlayer(body))
         ball->SpawnJumpBoxEffect();
     const BodyVelocity velocity = body->GetVelocity();
     body->SetVelocity(Thrown(velocity.linear, body->GetInverseMass()), velocity.angular);

@@ -31,7 +31,7 @@ void LockedDoor::Start()
 
 void LockedDoor::ExecuteOnTriggerEnter(const TriggerEvent& event)
 {
-    if (!unlocked && GetBall(event))
+    if (!unlocked && TriggerItemIsPlayer(event))
         UnlockDoor();
 }
 

@@ -27,7 +27,7 @@ void ScoreBallFollowBall::Start()
     LevelManager& level = *LevelManager::Instance();
     level.onLifeStart.Add(this, &ScoreBallFollowBall::OnLifeStart);
     level.onEnableTimer.Add(this, [this] { _isPauseParticle = false; });
-    level.onLevelCleared.Add(this, &ScoreBallFollowBall::Pay);
+    level.onLevelCleared.Add(this, &ScoreBallFollowBall::OnLevelCleared);
     AfterPhysicsUpdateSystem::RegisterAction("ScoreBallFollowBall", this, [this] { OnPhysicsUpdate(); });
 
     const Vector3 origin = Require(Object().Parent()).transform.Position();
@@ -65,21 +65,38 @@ void ScoreBallFollowBall::Chase()
     const Vector3 ball = PlayerSpawner::Instance()->currentPlayerBall->GetTransform().Position();
     const Vector3 gap = ball - GetTransform().Position();
     GetTransform().SetPosition(ball - gap * selfRandomVelocity);
-    if (glm::length(gap) >= CatchesWithin || !LevelManager::Instance()->IsPlaying())
+    if (glm::length(gap) < CatchesWithin)
+        OnCheckDistance();
+}
+
+void ScoreBallFollowBall::OnCheckDistance()
+{
+    if (!startFollowState || isAlreadyTrigger || !LevelManager::Instance()->IsPlaying())
         return;
     Service<ScreenEdge>::Get().orange += 0.02f;
     Feedback::PlayFlat(audioClip, 0.3f);
     Pay();
 }
 
+/// An orb still on its way when the goal is reached pays all the same, without the flash.
+void ScoreBallFollowBall::OnLevelCleared()
+{
+    if (!isAlreadyTrigger)
+        Pay();
+}
+
 void ScoreBallFollowBall::Pay()
 {
-    if (std::exchange(isAlreadyTrigger, true))
-        return;
+    isAlreadyTrigger = true;
     LevelManager::Instance()->AddScore(Bonus);
-    destroyAnim->SetActive(true);
+    PlayDestroyAnim();
     tri1->rateOverDistance = 0;
     tri2->rateOverDistance = 0;
+}
+
+void ScoreBallFollowBall::PlayDestroyAnim()
+{
+    destroyAnim->SetActive(true);
     CallAfter(BurstSeconds, [this] { DestroySelf(); });
 }
 

@@ -31,7 +31,10 @@ private:
 
     void FlyOut();
     void Chase();
+    void OnCheckDistance();
+    void OnLevelCleared();
     void Pay();
+    void PlayDestroyAnim();
     void DestroySelf() const;
 
     bool _isPauseParticle = false;

@@ -42,7 +42,7 @@ void Supply::Start()
 
 void Supply::ExecuteOnTriggerEnter(const TriggerEvent& event)
 {
-    PlayerBall* ball = GetBall(event);
+    PlayerBall* ball = TriggerItemIsPlayer(event);
     if (!ball || !IsFor(*ball))
         return;
     TakeEffect(*ball);

@@ -17,7 +17,7 @@ constexpr float ResizePerStep = 0.005f;
 
 void Switcher::ExecuteOnTriggerEnter(const TriggerEvent& event)
 {
-    PlayerBall* ball = GetBall(event);
+    PlayerBall* ball = TriggerItemIsPlayer(event);
     if (BallCarry::isSwitching || !ball || CheckIsSameBallType(*ball))
         return;
     if (!ball->activated)
@@ -27,7 +27,7 @@ void Switcher::ExecuteOnTriggerEnter(const TriggerEvent& event)
 
 void Switcher::ExecuteOnTriggerStay(const TriggerEvent& event)
 {
-    PlayerBall* ball = GetBall(event);
+    PlayerBall* ball = TriggerItemIsPlayer(event);
     if (BallCarry::isSwitching || !ball)
         return;
     ball->AddPower(ChargePerStep);

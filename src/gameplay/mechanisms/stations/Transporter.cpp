@@ -33,7 +33,7 @@ Transporter* Transporter::FindNearestTransporter() const
 
 void Transporter::ExecuteOnTriggerEnter(const TriggerEvent& event)
 {
-    if (BallCarry::isSwitching || !GetBall(event))
+    if (BallCarry::isSwitching || !TriggerItemIsPlayer(event))
         return;
     if (Transporter* target = FindNearestTransporter())
         Send(target);

@@ -23,11 +23,6 @@ DefaultWorld::~DefaultWorld()
     current = nullptr;
 }
 
-bool DefaultWorld::Exists()
-{
-    return current != nullptr;
-}
-
 World& DefaultWorld::Get()
 {
     return *Require(current)._world;

@@ -14,7 +14,6 @@ public:
     explicit DefaultWorld(SetUp setUp);
     ~DefaultWorld() override;
 
-    static bool Exists();
     static World& Get();
     static EntityManager& Entities() { return Get().Entities(); }
 

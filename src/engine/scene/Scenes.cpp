@@ -37,13 +37,6 @@ std::shared_ptr<SceneLoad> LoadAsync(const std::string& name, LoadMode mode)
     return Tree().LoadAsync(name, mode);
 }
 
-void Unload(std::string_view name)
-{
-    for (SceneObject* scene : Tree().Roots())
-        if (scene->name == name)
-            Tree().Condemn(*scene);
-}
-
 std::vector<std::string> Loaded()
 {
     std::vector<std::string> names;

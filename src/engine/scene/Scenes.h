@@ -26,8 +26,6 @@ namespace Scenes {
 void Load(const std::string& name, LoadMode mode = LoadMode::Single);
 void Load(const std::string& name, const Json& document, LoadMode mode = LoadMode::Single);
 std::shared_ptr<SceneLoad> LoadAsync(const std::string& name, LoadMode mode = LoadMode::Single);
-/// Takes effect at the end of the frame.
-void Unload(std::string_view name);
 
 std::vector<std::string> Loaded();
 bool IsLoaded(std::string_view name);

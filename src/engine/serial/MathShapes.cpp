@@ -81,11 +81,6 @@ void Describe(Contract<Pose>& contract)
     contract.Member("position", &Pose::position).Member("rotation", &Pose::rotation);
 }
 
-void Describe(Contract<Bounds>& contract)
-{
-    contract.Member("min", &Bounds::min).Member("max", &Bounds::max);
-}
-
 void Describe(Contract<Color>& contract)
 {
     contract.Name("Color")

@@ -14,7 +14,6 @@ void Describe(Contract<Vector4>& contract);
 /// Authored as three Euler angles.
 void Describe(Contract<Quaternion>& contract);
 void Describe(Contract<Pose>& contract);
-void Describe(Contract<Bounds>& contract);
 /// Authored as "#rrggbb", "#rrggbbaa", or three or four numbers.
 void Describe(Contract<Color>& contract);
 void Describe(Contract<Curve::Key>& contract);

@@ -5,7 +5,6 @@
 #include "engine/widgets/controls/OptionSelector.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Slider.h"
-#include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Icon.h"
 #include "engine/widgets/graphics/PictureParticles.h"
 #include "engine/widgets/layout/Canvas.h"
@@ -42,8 +41,6 @@ void AddWidgetTypes(BehaviourTypes& types)
     types.Add<Scrollbar>();
     types.Add<ScrollView>();
     types.Add<Slider>();
-    types.Add<Toggle>();
-    types.Add<ToggleGroup>();
 }
 
 }  // namespace Corvane::Engine

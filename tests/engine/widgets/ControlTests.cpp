@@ -1,9 +1,9 @@
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/controls/RecyclingList.h"
 #include "engine/widgets/controls/Slider.h"
-#include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/PictureParticles.h"
 #include "engine/widgets/layout/Canvas.h"
+#include "engine/widgets/motion/Animator.h"
 #include "support/TestScreen.h"
 
 #include <gtest/gtest.h>
@@ -29,17 +29,6 @@ TEST_F(Controls, SliderFollowsAFingerBeyondItsEndsAndReportsEachChangeOnce)
     Touch(Move, {900, 500});
     Object("S").Get<Slider>().SetValueWithoutNotify(2);
     EXPECT_EQ(values, (std::vector<float>{3, 10}));
-}
-
-TEST_F(Controls, AGroupKeepsOneToggleOn)
-{
-    Show(R"({"name": "Group", "behaviours": {"ToggleGroup": {}, "Row": {}}, "children": [
-        {"name": "A", "behaviours": {"Rect": {"size": 100}, "Toggle": {"group": "Group", "isOn": true}}},
-        {"name": "B", "behaviours": {"Rect": {"size": 100}, "Toggle": {"group": "Group"}}}]})");
-    Tap("B");
-    Tap("B");
-    EXPECT_FALSE(Object("A").Get<Toggle>().IsOn());
-    EXPECT_TRUE(Object("B").Get<Toggle>().IsOn());
 }
 
 TEST_F(Controls, InputFieldEditsWholeCharactersWhileItHasTheFocus)

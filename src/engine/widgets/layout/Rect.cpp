@@ -80,11 +80,6 @@ Vector2 Rect::ScreenToLocal(Vector2 point) const
     return GetTransform().InverseTransformPoint({point, 0});
 }
 
-Vector2 Rect::LocalToScreen(Vector2 point) const
-{
-    return GetTransform().TransformPoint({point, 0});
-}
-
 float Rect::PreferredWidth() const
 {
     auto* content = size.x <= 0 || Fits(Fit::Width) ? Object().Find<Measurable>() : nullptr;

@@ -52,7 +52,6 @@ public:
     /// The box around it, in pixels from the bottom left corner of the screen.
     Area ScreenArea() const;
     Vector2 ScreenToLocal(Vector2 point) const;
-    Vector2 LocalToScreen(Vector2 point) const;
 
     /// Its `size`, or what its content prefers.
     float PreferredWidth() const;

@@ -85,12 +85,6 @@ void Animator::Play(const std::string& state)
     Apply();
 }
 
-void Animator::SkipToEnd()
-{
-    _time = Length(CurrentState());
-    Apply();
-}
-
 void Animator::SetBool(const std::string& parameter, bool value)
 {
     if (value)

@@ -46,7 +46,6 @@ public:
 
     /// From its beginning, which shows at once. Throws for an unknown state.
     void Play(const std::string& state);
-    void SkipToEnd();
     void SetBool(const std::string& parameter, bool value);
 
     const std::string& CurrentState() const;

@@ -60,7 +60,10 @@ TEST_P(OnlyOneBall, GetsThrough)
 }
 
 const Passage Passages[] = {
+    {"PaperBall", 10, "ToPaper", 1.5f, "Dock", 25},
     {"SteelBall", 10, "Lead", 0.5f, "ChuteHead/Middle", 20},
+    {"RubberBall", 10, "ToRubber", 1.5f, "Baths/Middle", 20},
+    {"BalloonBall", 10, "ToBalloon", 1.5f, "Cross/Middle", 30},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, OnlyOneBall, testing::ValuesIn(Passages),

@@ -24,7 +24,7 @@ void PrintTo(const Passage& passage, std::ostream* out)
 
 constexpr std::string_view Kinds[] = {"WoodenBall", "StoneBall",   "PaperBall",  "IceBall",   "SteelBall",
                                       "RubberBall", "BalloonBall", "StickyBall", "SpongeBall"};
-constexpr float Reach = 1.5f;
+constexpr float Reach = 1.5f;  // Metres from the ball's centre to the place beyond.
 
 class OnlyOneBall : public LevelPlay, public testing::WithParamInterface<Passage> {
 protected:
@@ -42,8 +42,7 @@ protected:
         const int deaths = Running().deathCount;
         Do(fmt::format("pilot Places/{} {}", ShortName(passage.ball), passage.seconds));
         const Vector3 beyond = Drive::FindByPath(passage.beyond).transform.Position();
-        return Running().IsPlaying() && Running().deathCount == deaths &&
-               glm::distance(Drive::Level(Position()), Drive::Level(beyond)) < Reach;
+        return Running().IsPlaying() && Running().deathCount == deaths && glm::distance(Position(), beyond) < Reach;
     }
 
     static std::string ShortName(std::string_view kind) { return std::string(kind.substr(0, kind.size() - 4)); }
@@ -60,6 +59,7 @@ TEST_P(OnlyOneBall, GetsThrough)
 }
 
 const Passage Passages[] = {
+    {"StoneBall", 10, "ToStone", 1.5f, "Corner/Middle", 30},
     {"PaperBall", 10, "ToPaper", 1.5f, "Dock", 25},
     {"SteelBall", 10, "Lead", 0.5f, "ChuteHead/Middle", 20},
     {"RubberBall", 10, "ToRubber", 1.5f, "Baths/Middle", 20},

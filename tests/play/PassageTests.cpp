@@ -61,6 +61,7 @@ TEST_P(OnlyOneBall, GetsThrough)
 const Passage Passages[] = {
     {"StoneBall", 10, "ToStone", 1.5f, "Corner/Middle", 30},
     {"PaperBall", 10, "ToPaper", 1.5f, "Dock", 25},
+    {"IceBall", 10, "ToIce", 1.5f, "IceStar", 20},
     {"SteelBall", 10, "Lead", 0.5f, "ChuteHead/Middle", 20},
     {"RubberBall", 10, "ToRubber", 1.5f, "Baths/Middle", 20},
     {"BalloonBall", 10, "ToBalloon", 1.5f, "Cross/Middle", 30},

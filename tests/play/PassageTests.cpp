@@ -1,4 +1,4 @@
-// Each kind of ball has a place in the built-in levels that it alone gets through. Every kind is reborn before that
+// Places in the built-in levels that let one kind of ball through and no other. Every kind is reborn before such a
 // place, as after a death at a checkpoint there, and the pilot steers it along the way that the place's route goes.
 #include "LevelPlay.h"
 #include "drive/pilot/Route.h"

@@ -120,6 +120,27 @@ TEST(Program, ASceneRunsOnTheRealClockNoFasterThanTheTargetRate)
     EXPECT_EQ(QuitsAfterThirtySteps::hooks, "create enable start step destroy");
 }
 
+TEST(Program, TheInstalledGameFindsItsContentFromAnyFolder)
+{
+    const TemporaryFolder here;
+    const VirtualDisplay display;
+    ASSERT_EQ(Shell(here, "cmake --install \"$BUILD\" --prefix \"$HERE\"/prefix").status, 0);
+
+    // A second of play, ended as the system would end it. Every scene, shader and texture of the logo comes from the
+    // installed folders.
+    const std::string run =
+        "cd / && timeout --preserve-status -s INT 3 \"$HERE\"/prefix/bin/tumbra2 --data \"$HERE\"/data </dev/null";
+    Outcome outcome = Shell(here, run);
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::Not(HasSubstr("error"))) << outcome.output;
+
+    // The installed copy is the one that is read, not the one in the source tree.
+    here.Write("prefix/share/tumbra2/content/Scenes/0_Logo.json", R"({"objects": [{"behaviours": {"Nonsense": {}}}]})");
+    outcome = Shell(here, run);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.output, HasSubstr("Nonsense"));
+}
+
 TEST(Program, AHiddenWindowRunsNoFramesAndTheGameResumesWhereItWas)
 {
     using SteadyClock = std::chrono::steady_clock;

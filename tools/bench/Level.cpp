@@ -22,6 +22,8 @@ public:
     {
         const double played = static_cast<double>(_milliseconds.size()) / framesPerSecond;
         const double spent = std::accumulate(_milliseconds.begin(), _milliseconds.end(), 0.0) / 1000;
+        const auto worst = std::ranges::max_element(_milliseconds) - _milliseconds.begin();
+        state.counters["worst at s"] = static_cast<double>(worst) / framesPerSecond;
         std::ranges::sort(_milliseconds);
         state.counters["median ms"] = _milliseconds.at(_milliseconds.size() / 2);
         state.counters["worst ms"] = _milliseconds.back();

@@ -8,11 +8,9 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr int BackgroundFrameRate = 20;
-
 SteadyClock::duration ShortestFrame(const Host& host)
 {
-    const int rate = host.IsPaused() ? BackgroundFrameRate : host.targetFrameRate;
+    const int rate = host.targetFrameRate;
     return rate > 0 ? SteadyClock::duration(std::chrono::seconds(1)) / rate : SteadyClock::duration::zero();
 }
 
@@ -20,10 +18,14 @@ SteadyClock::duration ShortestFrame(const Host& host)
 
 void RunOnRealClock(Game& game)
 {
-    const Host& host = Host::Current();
+    Host& host = Host::Current();
     SteadyClock::time_point lastFrame = SteadyClock::now();
     SteadyClock::time_point nextFrame = lastFrame;
     while (!host.IsQuitting()) {
+        if (host.IsPaused()) {
+            host.WaitWhilePaused();
+            lastFrame = nextFrame = SteadyClock::now();  // The game resumes where it was: the time away is not played.
+        }
         // Counted from when the last frame was due, so that oversleeping does not add up; a late frame earns no credit.
         nextFrame = std::max(nextFrame + ShortestFrame(host), SteadyClock::now());
         std::this_thread::sleep_until(nextFrame);

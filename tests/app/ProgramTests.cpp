@@ -1,10 +1,12 @@
 #include "app/RealClock.h"
 #include "support/Folders.h"
+#include "support/VirtualDisplay.h"
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <thread>
 
 namespace Corvane::Tumbra2 {
 namespace {
@@ -116,6 +118,64 @@ TEST(Program, ASceneRunsOnTheRealClockNoFasterThanTheTargetRate)
         EXPECT_LE(Time::FrameCount(), 13);
     }
     EXPECT_EQ(QuitsAfterThirtySteps::hooks, "create enable start step destroy");
+}
+
+TEST(Program, TheInstalledGameFindsItsContentFromAnyFolder)
+{
+    const TemporaryFolder here;
+    const VirtualDisplay display;
+    ASSERT_EQ(Shell(here, "cmake --install \"$BUILD\" --prefix \"$HERE\"/prefix").status, 0);
+
+    // A second of play, ended as the system would end it. Every scene, shader and texture of the logo comes from the
+    // installed folders.
+    const std::string run =
+        "cd / && timeout --preserve-status -s INT 3 \"$HERE\"/prefix/bin/tumbra2 --data \"$HERE\"/data </dev/null";
+    Outcome outcome = Shell(here, run);
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::Not(HasSubstr("error"))) << outcome.output;
+
+    // The installed copy is the one that is read, not the one in the source tree.
+    here.Write("prefix/share/tumbra2/content/Scenes/0_Logo.json", R"({"objects": [{"behaviours": {"Nonsense": {}}}]})");
+    outcome = Shell(here, run);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.output, HasSubstr("Nonsense"));
+}
+
+TEST(Program, AHiddenWindowRunsNoFramesAndTheGameResumesWhereItWas)
+{
+    using SteadyClock = std::chrono::steady_clock;
+    constexpr auto Away = std::chrono::milliseconds(600);
+    const VirtualDisplay display;
+    const TemporaryFolder folder;
+    folder.Write("Scenes/Empty.json", R"({"objects": []})");
+    Game game({.host = {.display = DisplayMode::Window, .size = {320, 200}, .dataFolder = folder.Path()},
+               .content = {folder.Path()},
+               .firstScene = "Empty"});
+    Host& host = Host::Current();
+
+    std::vector<SteadyClock::time_point> frames;
+    float longestFrame = 0;
+    std::thread system;
+    Stage::Current().onLateUpdate.Add(&host, [&] {
+        frames.push_back(SteadyClock::now());
+        longestFrame = std::max(longestFrame, Time::UnscaledDeltaTime());
+        if (frames.size() == 5)
+            system = std::thread([&] {
+                EXPECT_EQ(std::system("xdotool search --name Tumbra2 windowunmap --sync"), 0);
+                std::this_thread::sleep_for(Away);
+                EXPECT_EQ(std::system("xdotool search --name Tumbra2 windowmap"), 0);
+            });
+        if (frames.size() == 15)
+            host.Quit();
+    });
+    RunOnRealClock(game);
+    system.join();
+
+    SteadyClock::duration longestGap{};
+    for (std::size_t frame = 1; frame < frames.size(); ++frame)
+        longestGap = std::max(longestGap, frames[frame] - frames[frame - 1]);
+    EXPECT_GE(longestGap, Away * 3 / 4) << "No frame runs while the window is hidden";
+    EXPECT_LT(longestFrame, 0.1f) << "The time away is not played";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 
 // The pilot plays a built-in level with the default settings. The argument is the level.
 namespace Corvane::Tumbra2 {
@@ -16,11 +17,17 @@ class FrameTimes final : public Mortal {
 public:
     FrameTimes() { Stage::Current().onFrameBegin.Add(this, &FrameTimes::EndFrame); }
 
-    void Report(benchmark::State& state)
+    /// With the speed as a multiple of real time, at `framesPerSecond` of the game's clock.
+    void Report(benchmark::State& state, int framesPerSecond)
     {
+        const double played = static_cast<double>(_milliseconds.size()) / framesPerSecond;
+        const double spent = std::accumulate(_milliseconds.begin(), _milliseconds.end(), 0.0) / 1000;
+        const auto worst = std::ranges::max_element(_milliseconds) - _milliseconds.begin();
+        state.counters["worst at s"] = static_cast<double>(worst) / framesPerSecond;
         std::ranges::sort(_milliseconds);
         state.counters["median ms"] = _milliseconds.at(_milliseconds.size() / 2);
         state.counters["worst ms"] = _milliseconds.back();
+        state.counters["x real time"] = played / spent;
     }
 
 private:
@@ -49,7 +56,7 @@ void Play(benchmark::State& state, DisplayMode display, int framesPerSecond, int
     for (auto _ : state)
         if (!driver.Execute(fmt::format("pilot Level{:02} {}", level, seconds)).At("ok").AsBool())
             state.SkipWithError("The pilot failed");
-    times.Report(state);
+    times.Report(state, framesPerSecond);
 }
 
 /// Frames of 1280 by 720 pixels, over the first twenty seconds.
@@ -58,7 +65,7 @@ void LevelFrames(benchmark::State& state)
     Play(state, DisplayMode::Offscreen, 60, 20);
 }
 
-/// Undrawn frames of one step each, over the whole level.
+/// Undrawn frames of one step each, over the whole level: a frame's time is a step's, with all game code.
 void LevelSteps(benchmark::State& state)
 {
     Play(state, DisplayMode::None, 100, 600);

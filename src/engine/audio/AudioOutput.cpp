@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/output/Voice.h"
 #include "engine/core/Service.h"
+#include "engine/host/Host.h"
 #include "engine/scene/Stage.h"
 
 namespace Corvane::Engine {
@@ -26,6 +27,8 @@ AudioOutput::AudioOutput(Target target)
     }
     Service<AudioOutput>::Provide(this);
     Stage::Current().onLateUpdate.Add(this, &AudioOutput::Update);
+    if (Host* host = Host::Find())
+        host->onPause.Add(this, &AudioOutput::PauseAll);
 }
 
 AudioOutput::~AudioOutput() = default;
@@ -38,6 +41,12 @@ std::vector<float> AudioOutput::Render(int frames)
 void AudioOutput::Follow(AudioSource& source)
 {
     _takes.push_back({source, source._take});
+}
+
+void AudioOutput::PauseAll(bool paused)
+{
+    _isAppPaused = paused;
+    Update();  // At once: a paused app runs no frames.
 }
 
 void AudioOutput::Update()
@@ -71,7 +80,7 @@ bool AudioOutput::UpdateTake(Take& take, const Pose& worldToListener)
                         .pitch = source->pitch,
                         .place = source->isPositional ? std::optional(place) : std::nullopt,
                         .loop = source->loop,
-                        .isPaused = source->_state == AudioSource::State::Paused});
+                        .isPaused = _isAppPaused || source->_state == AudioSource::State::Paused});
     return !take.voice->HasEnded();
 }
 

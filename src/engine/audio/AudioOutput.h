@@ -7,7 +7,8 @@ namespace Corvane::Engine {
 class SoundDevice;
 class Voice;
 
-/// While it lives, the current stage's sources are heard. Without a sound card it logs one line and does nothing.
+/// While it lives, the current stage's sources are heard, except while the host is paused. Without a sound card it logs
+/// one line and does nothing.
 class AudioOutput final : public Mortal {
 public:
     enum class Target { SoundCard, Memory };
@@ -30,12 +31,14 @@ private:
     };
 
     void Follow(AudioSource& source);
+    void PauseAll(bool paused);
     void Update();
     /// Answers whether the take goes on.
     bool UpdateTake(Take& take, const Pose& worldToListener);
 
     std::unique_ptr<SoundDevice> _device;
     std::vector<Take> _takes;
+    bool _isAppPaused = false;
 };
 
 }  // namespace Corvane::Engine

@@ -48,6 +48,12 @@ void Host::BeginFrame()
     Guard("the store", [&] { store->Poll(); });
 }
 
+void Host::WaitWhilePaused()
+{
+    while (HasRealWindow() && _isPaused && !_isQuitting)
+        _window->WaitForEvents(*this);
+}
+
 void Host::Present()
 {
     if (HasRealWindow())

@@ -37,7 +37,8 @@ public:
     Preferences preferences{storage};
     std::unique_ptr<StoreService> store;
 
-    /// True when the window is minimised or loses the focus, false when it is back.
+    /// True when the window is minimised or hidden, false when it is back. A window that is only unfocused is not
+    /// paused: it is still seen.
     CallbackList<bool> onPause;
     /// Frames a second at most; 0 or less for no limit.
     int targetFrameRate = 60;
@@ -52,6 +53,9 @@ public:
 
     /// Takes what the system and the store have to say. Input is only queued.
     void BeginFrame();
+    /// While the app is paused: sleeps in the system, handling its events, until it is resumed or asked to quit.
+    /// Returns at once without a real window, which has no events to wait for.
+    void WaitWhilePaused();
     /// Shows what has been drawn into framebuffer 0.
     void Present();
 

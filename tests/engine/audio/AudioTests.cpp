@@ -1,10 +1,12 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioOutput.h"
+#include "support/TestHost.h"
 #include "support/TestStage.h"
 #include "support/Tones.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Corvane::Engine {
@@ -149,6 +151,30 @@ TEST_F(Sound, AStreamGoesOnAfterAStallAndEndsWithItsObject)
     EXPECT_GT(Listen().left, 0.1f);
     source.Object().Destroy();
     EXPECT_LT(Listen().left, 0.001f);
+}
+
+TEST_F(Sound, IsSilentWhileTheAppIsPausedAndGoesOnWhenItResumes)
+{
+    output.reset();
+    Testing::TestHost host;
+    output.emplace(AudioOutput::Target::Memory);
+    for (const char* name : {"Tone", "LongTone"}) {
+        SCOPED_TRACE(name);
+        source.clip = MakeTone(name);
+        source.Play();
+        EXPECT_GT(Listen().left, 0.1f);
+
+        host->SetPaused(true);  // A paused app runs no frame, but the card plays on.
+        const std::vector<float> away = output->Render(AudioOutput::MemorySampleRate / 10);
+        EXPECT_LT(std::abs(*std::ranges::max_element(away.begin() + away.size() / 2, away.end(),
+                                                     [](float a, float b) { return std::abs(a) < std::abs(b); })),
+                  0.001f);
+        EXPECT_LT(Listen().left, 0.001f);
+        EXPECT_TRUE(source.IsPlaying());
+
+        host->SetPaused(false);
+        EXPECT_GT(Listen().left, 0.1f);
+    }
 }
 
 TEST_F(Sound, WithoutADeviceSourcesKeepUnscaledTime)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <thread>
 
 namespace Corvane::Engine {
@@ -34,6 +35,46 @@ TEST(Window, RealKeysAndClicksArriveAndTheSizeFollowsTheWindow)
 
     EXPECT_TRUE(
         comesAbout("search --name Tumbra2 windowsize 200 100", [&] { return host->Screen() == ScreenSize{200, 100}; }));
+}
+
+double ThreadSeconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+TEST(Window, AHiddenWindowIsPausedAndWaitsForTheSystemWithoutSpinningUntilItIsShown)
+{
+    const Testing::VirtualDisplay display;
+    Testing::TestHost host({.display = DisplayMode::Window, .size = {320, 200}});
+    std::vector<bool> pauses;
+    host->onPause.Add(&*host, [&](bool paused) { pauses.push_back(paused); });
+    host->WaitWhilePaused();  // Not paused: it returns at once.
+
+    ASSERT_EQ(std::system("xdotool search --sync --name Tumbra2 windowunmap --sync"), 0);
+    for (int frame = 0; frame < 500 && !host->IsPaused(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        host->BeginFrame();
+    }
+    ASSERT_TRUE(host->IsPaused());
+
+    constexpr auto Away = std::chrono::milliseconds(600);
+    std::thread system([&] {
+        std::this_thread::sleep_for(Away);
+        EXPECT_EQ(std::system("xdotool search --name Tumbra2 windowmap"), 0);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const double startCpu = ThreadSeconds();
+    host->WaitWhilePaused();
+    const double cpuSeconds = ThreadSeconds() - startCpu;
+    const auto waited = std::chrono::steady_clock::now() - start;
+    system.join();
+
+    EXPECT_FALSE(host->IsPaused());
+    EXPECT_GE(waited, Away);
+    EXPECT_LT(cpuSeconds, 0.05) << "It should sleep, not poll";
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

@@ -45,13 +45,16 @@ struct Library {
     ~Library() { SDL_Quit(); }
 };
 
+// The app is paused while nobody can see it. A window that only lost the focus is still seen, and plays on.
 void HandleWindowEvent(const SDL_WindowEvent& event, Host& host)
 {
     switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_FOCUS_LOST: return host.SetPaused(true);
+    case SDL_WINDOWEVENT_HIDDEN: return host.SetPaused(true);
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return host.SetPaused(false);
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: return host.SetPaused(false);
+    case SDL_WINDOWEVENT_FOCUS_LOST: return host.input.ReleaseAll();  // The releases would go to another window.
     }
 }
 
@@ -109,6 +112,12 @@ void SystemWindow::PollEvents(Host& host)
             QueueSystemInput(event, screen, static_cast<float>(screen.width) / std::max(pointsWide, 1), host.input);
         }
     }
+}
+
+void SystemWindow::WaitForEvents(Host& host)
+{
+    SDL_WaitEvent(nullptr);  // It sleeps in the system until there is one, and leaves it queued.
+    PollEvents(host);
 }
 
 void SystemWindow::Swap()

@@ -14,6 +14,8 @@ public:
     ~SystemWindow();
 
     void PollEvents(Host& host);
+    /// Sleeps until the system has at least one event, then handles all it has.
+    void WaitForEvents(Host& host);
     void Swap();
 
     ScreenSize Size() const;

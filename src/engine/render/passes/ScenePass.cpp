@@ -63,21 +63,21 @@ ScenePass::ScenePass(Device& device, View& view, const ShadowMap& shadows)
 
 void ScenePass::Prepare(PreparedMaterials& prepared)
 {
-    const bool hasLamps = std::ranges::any_of(LightSource::All(), [this](auto* light) { return light != _view.sun; });
     const Properties& values = _view.values;
-    const std::array conditions{hasLamps, values.IsKeywordOn("SHADOWS"), values.IsKeywordOn("WET"),
-                                values.IsKeywordOn("SNOW")};
+    const std::array conditions{values.IsKeywordOn("SHADOWS"), values.IsKeywordOn("WET"), values.IsKeywordOn("SNOW")};
     if (conditions != prepared.conditions)
         prepared = {{}, conditions};
 
-    // Drivers finish a program at its first drawing, so each draws something that has no size.
+    // Drivers finish a program at its first drawing, so each draws something that has no size. The variants for lamps
+    // are made even while there are none: a lamp that comes on in play, with a ball or a station, would otherwise
+    // stall that frame by tens of milliseconds for each.
     for (const PlacedMesh& placed : _view.meshes) {
         for (int slot = 0; slot < placed.SubMeshCount(); ++slot) {
             const Material* material = placed.renderer->materials[slot].get();
             if (!material || !prepared.materials.insert(material).second)
                 continue;
             SetStateFor(material->IsTransparent());
-            for (int lamps = 0; lamps <= (hasLamps ? Lamps::MostOnOneMesh : 0); lamps += 2) {
+            for (int lamps = 0; lamps <= Lamps::MostOnOneMesh; lamps += 2) {
                 Use(*material, {lamps}).Set(Uniforms::Model, ComposeMatrix({}, {}, Vector3(0)));
                 placed.mesh->Draw(slot, slot + 1);
             }

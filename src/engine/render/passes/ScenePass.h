@@ -13,7 +13,7 @@ class ParticleSystem;
 /// The materials whose programs and textures are ready, and the weather and light for which they are.
 struct PreparedMaterials {
     std::unordered_set<const Material*> materials;
-    std::array<bool, 4> conditions{};
+    std::array<bool, 3> conditions{};
 };
 
 /// Draws everything but the sky, in linear light. The alpha says how much of the sky a pixel hides, which is how things

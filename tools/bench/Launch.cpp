@@ -1,0 +1,139 @@
+#include "support/Folders.h"
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+// Launches of the driver, each a process of its own, so that its start and its peak memory are its own and not those
+// of the benchmarks before it.
+namespace Corvane::Tumbra2 {
+namespace {
+
+using Testing::TemporaryFolder;
+
+struct Launch {
+    double secondsToFirstAnswer =
+        0;                     ///< From the start of the process: its first frame, if the first command asks one.
+    double peakMegabytes = 0;  ///< The most memory that the process held at once.
+    bool isOk = false;         ///< Every command answered well, and the process ended well.
+};
+
+/// Runs the driver with `arguments` and the variables `environment` added to ours, feeding it `commands`.
+Launch RunDriver(const std::vector<std::string>& arguments, const std::string& commands,
+                 const std::vector<std::string>& environment = {})
+{
+    const std::string program = (Testing::BuildFolder() / "tumbra2-drive").string();
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** variable = environ; *variable; ++variable)
+        envp.push_back(*variable);
+    for (const std::string& variable : environment)
+        envp.push_back(const_cast<char*>(variable.c_str()));
+    envp.push_back(nullptr);
+
+    int input[2];
+    int output[2];
+    if (pipe(input) != 0 || pipe(output) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    for (const int end : {input[0], input[1], output[0], output[1]})
+        posix_spawn_file_actions_addclose(&actions, end);
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const bool isStarted = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(input[0]);
+    close(output[1]);
+    // The pipe holds far more than a few commands, so they can all be written before the driver reads any.
+    const bool isWritten =
+        isStarted && write(input[1], commands.data(), commands.size()) == static_cast<ssize_t>(commands.size());
+    close(input[1]);
+
+    Launch launch;
+    std::string answers;
+    for (char byte; read(output[0], &byte, 1) == 1;) {
+        if (byte == '\n' && launch.secondsToFirstAnswer == 0)
+            launch.secondsToFirstAnswer =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        answers += byte;
+    }
+    close(output[0]);
+
+    int status = 0;
+    rusage usage{};
+    if (!isStarted || wait4(child, &status, 0, &usage) != child)
+        return launch;
+    constexpr double KilobytesInAMegabyte = 1024;
+    launch.peakMegabytes = static_cast<double>(usage.ru_maxrss) / KilobytesInAMegabyte;
+    launch.isOk = isWritten && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+                  std::ranges::count(answers, '\n') == std::ranges::count(commands, '\n') &&
+                  answers.find("\"ok\":false") == std::string::npos;
+    return launch;
+}
+
+/// From the start of the process to the end of its first frame, the logo screen's, at 1280 by 720. The argument is 0
+/// for an empty shader cache, as at the first launch after an install or an update of the graphics driver, and 1 for a
+/// filled one.
+void FirstFrame(benchmark::State& state)
+{
+    const bool isWarm = state.range() != 0;
+    const TemporaryFolder data;
+    std::optional<TemporaryFolder> cache;
+    for (auto _ : state) {
+        if (!cache || !isWarm) {
+            cache.emplace();
+            if (isWarm)
+                RunDriver({"--data", data.Path().string()}, "frames 1\n",
+                          {"MESA_SHADER_CACHE_DIR=" + cache->Path().string()});
+        }
+        const Launch launch = RunDriver({"--data", data.Path().string()}, "frames 1\n",
+                                        {"MESA_SHADER_CACHE_DIR=" + cache->Path().string()});
+        if (!launch.isOk)
+            state.SkipWithError("The driver failed");
+        state.SetIterationTime(launch.secondsToFirstAnswer);
+        state.counters["peak MB"] = launch.peakMegabytes;
+    }
+}
+
+/// The most memory that the game holds while it loads a level and the pilot plays its first twenty seconds, drawn at
+/// 1280 by 720 as in `LevelFrames`. The argument is the level.
+void LevelMemory(benchmark::State& state)
+{
+    const TemporaryFolder data;
+    const int level = static_cast<int>(state.range());
+    const std::string commands = fmt::format(
+        "draw off\nuntil state SpawningInitialParticle\ndraw on\nuntil state EnableTimer\npilot Level{:02} 20\n",
+        level);
+    for (auto _ : state) {
+        const Launch launch = RunDriver({"--data", data.Path().string(), "--level", std::to_string(level)}, commands);
+        if (!launch.isOk)
+            state.SkipWithError("The driver failed");
+        state.counters["peak MB"] = launch.peakMegabytes;
+    }
+}
+
+BENCHMARK(FirstFrame)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelMemory)->DenseRange(1, 10)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace Corvane::Tumbra2

@@ -142,6 +142,27 @@ TEST_F(LevelPlay, TwoFingersSteerDiagonally)
     EXPECT_NEAR(Velocity().x, Velocity().z, 0.3f);
 }
 
+TEST_F(LevelPlay, ThePilotMovesItsThumbsNoMoreThanTenTimesASecond)
+{
+    using Button = Input::MobileInput::ButtonType;
+    Enter(1);
+    std::vector<double> moves;
+    std::array<bool, 4> held{};
+    Stage::Current().onLateUpdate.Add(&log, [&] {
+        std::array<bool, 4> now{};
+        for (const Button button : {Button::Up, Button::Down, Button::Left, Button::Right})
+            now[static_cast<int>(button)] = Input::MobileInput::Instance()->GetButtonHold(button);
+        if (std::exchange(held, now) != now)
+            moves.push_back(Time::Now());
+    });
+    for (int slice = 0; slice < 40; ++slice)  // Each command ends by letting go, as the checkpoint test plays.
+        Do("pilot Level01 0.5");
+
+    ASSERT_GT(moves.size(), 40u);
+    for (std::size_t move = 1; move < moves.size(); ++move)
+        EXPECT_GE(moves[move] - moves[move - 1], 0.1 - 1e-6) << "at " << moves[move] << " s";
+}
+
 class WindowPlay : public LevelPlay {
     Testing::VirtualDisplay _display;
 };

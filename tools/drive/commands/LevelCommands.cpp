@@ -77,6 +77,7 @@ void Fly(Driver& driver, std::optional<Pilot>& pilot, Arguments& arguments, Json
         return false;
     };
     driver.RunUntil(steer, "the end of the route", LongestRunSeconds);
+    driver.RunUntil([&] { return pilot->MayMove(); }, "the pilot's thumbs", 1);  // Letting go is a move too.
     pilot->LiftFingers();
 }
 

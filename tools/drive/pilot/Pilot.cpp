@@ -59,8 +59,13 @@ void Pilot::Steer()
     const Vector3 velocity = DefaultWorld::Entities().Get<BodyVelocity>(_ball->Body()).linear;
     const Vector3 change = WantedVelocity(position, velocity) - velocity;
     const Vector3 onScreen = Inverse(Camera::CameraController::Instance()->GetCurrentCamera().targetAngel) * change;
-    if (Time::Now() - _lastChange >= ReactionSeconds - 1e-6)
+    if (MayMove())
         Hold({Sign(onScreen.x), Sign(onScreen.z)});
+}
+
+bool Pilot::MayMove() const
+{
+    return Time::Now() - _lastChange >= ReactionSeconds - 1e-6;
 }
 
 Vector3 Pilot::WantedVelocity(Vector3 position, Vector3 velocity)

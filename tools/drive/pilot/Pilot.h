@@ -14,6 +14,8 @@ public:
     bool HasBall() const { return static_cast<bool>(_ball); }
     /// Once a frame.
     void Steer();
+    /// Whether a person's thumbs could move again by now.
+    bool MayMove() const;
     void LiftFingers() { Hold({0, 0}); }
     /// The waypoint that it is making for.
     Vector3 Aim() const { return _line[_next].position; }

@@ -13,8 +13,10 @@ add_compile_options(-ffp-contract=off) # The same input must give the same game 
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # With paths taken relative to the checkout, all checkouts share one cache.
+    # With paths taken relative to the checkout, all checkouts share one cache. With debug information ccache would
+    # also tell them apart by the build folder, unless that is named relative to the checkout too.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CCACHE})
+    add_compile_options(-fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
 endif()
 
 find_program(MOLD mold)

@@ -1,3 +1,4 @@
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Template.h"
 #include "fuzz/Fuzz.h"
@@ -5,6 +6,26 @@
 
 namespace Corvane::Testing {
 namespace {
+
+enum class Finish { Matte, Glossy };
+
+void Describe(EnumContract<Finish>& contract)
+{
+    contract.Values({"Matte", "Glossy"});
+}
+
+/// A record inside a behaviour's field, held by pointer.
+struct Coat {
+    float depth = 1;
+    std::optional<Vector3> tint;
+    Finish finish = Finish::Matte;
+    virtual ~Coat() = default;
+
+    static void Describe(Contract<Coat>& contract)
+    {
+        contract.Name("Coat").Member("depth", &Coat::depth).Member("tint", &Coat::tint).Member("finish", &Coat::finish);
+    }
+};
 
 /// Has a field of each kind that a document gives in a way of its own.
 struct Probe final : Behaviour {
@@ -14,6 +35,11 @@ struct Probe final : Behaviour {
     Color color;
     Curve curve;
     CallbackList<> onPoke;
+    std::string label;
+    std::uint8_t count = 0;
+    Quaternion turn;
+    OrderedMap<Finish, int> coats;
+    std::vector<std::shared_ptr<Coat>> layers;
 
     void Poke(int) {}
 
@@ -25,17 +51,29 @@ struct Probe final : Behaviour {
             .Member("color", &Probe::color)
             .Member("curve", &Probe::curve)
             .Member("onPoke", &Probe::onPoke)
+            .Member("label", &Probe::label)
+            .Member("count", &Probe::count)
+            .Member("turn", &Probe::turn)
+            .Member("coats", &Probe::coats)
+            .Member("layers", &Probe::layers)
             .Action("Poke", &Probe::Poke);
     }
 };
 
 }  // namespace
 
+/// Loads the input as a scene, then has each probe copy the template it was given once and raise its event.
 void Fuzz(std::string_view input)
 {
     Stage stage{{}, {SourceFolder() / "tests/fuzz/content"}};
     stage.Types().Add<Probe>();
     Scenes::Load("Fuzz", Json::Parse(input));
+    stage.RunFrame(0.01);
+    for (Probe* probe : Scenes::FindAll<Probe>(Inactive::Include)) {
+        if (probe->made)
+            probe->made->Instantiate(Pose{Vector3{0, 1, 0}, Quaternion()}, &probe->Object());
+        probe->onPoke();
+    }
     stage.RunFrame(0.01);
 }
 

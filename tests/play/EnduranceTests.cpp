@@ -4,6 +4,9 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
 #include <sys/wait.h>
 
 #include <csignal>
@@ -28,10 +31,15 @@ private:
     rlimit _before{};
 };
 
+/// AddressSanitizer allocates past malloc's arenas, whose count would then stay at nothing.
 double HeapMegabytes()
 {
+#if __has_feature(address_sanitizer)
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / 1e6;
+#else
     const auto heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+#endif
 }
 
 class Endurance : public Menu {

@@ -155,6 +155,9 @@ TEST(XmlForm, RefusesWhatDoesNotFit)
              with(R"(<Dictionary i:nil="true"/>)"),
              with("<Dictionary><Key>Wheel</Key><Value/></Dictionary>"),
              with(R"(<Dictionary><Key>Body</Key><Value i:type="Document"/></Dictionary>)"),
+             std::string("<Document><Title>a</Title><Title>b</Title></Document>"),
+             with(R"(<Dictionary><Key>Lamp</Key><Value i:type="Lamp"><Power>2</Power><n:Power xmlns:n="urn:n"/>)"
+                  "</Value></Dictionary>"),
              "<Document>" + Repeated("<a>", 100'000) + Repeated("</a>", 100'000) + "</Document>",
          })
         EXPECT_THROW(FromXml(text), DataError) << text.substr(0, 100);

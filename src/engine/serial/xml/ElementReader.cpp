@@ -145,17 +145,22 @@ private:
     void ReadRecord(ValueView record, const Element& element)
     {
         const auto& shape = record.shape->As<RecordShape>();
-        std::vector<StoredMember> unread = StoredMembers(record);
+        const std::vector<StoredMember> members = StoredMembers(record);
+        std::vector<StoredMember> unread = members;
         ExtensionData* extension = shape.Extension(record.address);
         if (extension)
             *extension = {};
 
         for (std::uint32_t place = 0; const Element& child : element.children) {
-            const auto member = std::ranges::find(unread, LocalName(child.name), &StoredMember::name);
+            const std::string_view name = LocalName(child.name);
+            const auto member = std::ranges::find(unread, name, &StoredMember::name);
             if (member != unread.end()) {
                 Read(member->value, child);
                 unread.erase(member);
                 ++place;
+            } else if (std::ranges::find(members, name, &StoredMember::name) != members.end()) {
+                // Kept, it would be written back before the member of its name and read as that instead.
+                throw DataError("<{}> holds <{}> twice", element.name, name);
             } else if (extension) {
                 extension->members.push_back(KeptElement{place, SelfContained(child)}.Pack());
             }

@@ -91,12 +91,21 @@ protected:
     }
 };
 
+#if __has_feature(address_sanitizer)
+constexpr int MonkeySeconds = 300;  // The sanitizers make an hour ten times as long.
+constexpr std::array<std::string_view, 1> MonkeyReaches = {"EnableTimer"};
+#else
+constexpr int MonkeySeconds = 3600;  // An hour on the virtual clock takes about a minute and a half.
+constexpr std::array<std::string_view, 3> MonkeyReaches = {"EnableTimer", "RestartFade", "QuitGameFade"};
+#endif
+
 TEST_F(Endurance, AMonkeyBreaksNothing)
 {
     LogIn();
     SaveScore(1);
-    const Json states = Do("monkey 300 1").At("monkey").At("states");
-    EXPECT_NE(states.Text().find("EnableTimer"), std::string::npos);
+    const Json states = Do(fmt::format("monkey {} 1", MonkeySeconds)).At("monkey").At("states");
+    for (const std::string_view state : MonkeyReaches)
+        EXPECT_NE(states.Text().find(state), std::string::npos) << state;
 
     Start();
     Do("until scene 0_MainMenu \n frames 60");

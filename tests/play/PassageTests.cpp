@@ -65,6 +65,7 @@ const Passage Passages[] = {
     {"SteelBall", 10, "Lead", 0.5f, "ChuteHead/Middle", 20},
     {"RubberBall", 10, "ToRubber", 1.5f, "Baths/Middle", 20},
     {"BalloonBall", 10, "ToBalloon", 1.5f, "Cross/Middle", 30},
+    {"SpongeBall", 4, "Sponge", 2.5f, "Slip/Middle", 40},
     {"StickyBall", 8, "Glue", 1.5f, "EastPost/Middle", 30},
 };
 

@@ -1,4 +1,4 @@
-// Places in the built-in levels that let one kind of ball through and no other. Every kind is reborn before such a
+// Each kind of ball has a place in the built-in levels that it alone gets through. Every kind is reborn before that
 // place, as after a death at a checkpoint there, and the pilot steers it along the way that the place's route goes.
 #include "LevelPlay.h"
 #include "drive/pilot/Route.h"
@@ -65,6 +65,9 @@ const Passage Passages[] = {
     {"SteelBall", 10, "Lead", 0.5f, "ChuteHead/Middle", 20},
     {"RubberBall", 10, "ToRubber", 1.5f, "Baths/Middle", 20},
     {"BalloonBall", 10, "ToBalloon", 1.5f, "Cross/Middle", 30},
+    {"WoodenBall", 2, "HomeWood", 1.5f, "Shore", 40},
+    {"SpongeBall", 4, "Sponge", 2.5f, "Slip/Middle", 40},
+    {"StickyBall", 8, "Glue", 1.5f, "EastPost/Middle", 30},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, OnlyOneBall, testing::ValuesIn(Passages),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "framework/BallType.h"
 #include "framework/Singleton.h"
 #include "framework/values/Values.h"

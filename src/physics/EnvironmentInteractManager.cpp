@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/NumberText.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "framework/LifeEvents.h"
 #include "framework/utility/StepLerp.h"
 #include "physics/Services.h"

@@ -1,5 +1,5 @@
 #include "engine/core/NumberText.h"
-#include "engine/render/Terrain.h"
+#include "engine/render/objects/Terrain.h"
 #include "physics/EntityTracker.h"
 #include "physics/PhysicsEntityCreator.h"
 #include "physics/PhysicsMaterialLoader.h"

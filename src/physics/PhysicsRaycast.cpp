@@ -1,6 +1,6 @@
 #include "physics/PhysicsRaycast.h"
 
-#include "engine/render/SceneCamera.h"
+#include "engine/render/objects/SceneCamera.h"
 #include "physics/PhysicsEntityCreator.h"
 #include "physics/PhysicsMaterialLoader.h"
 #include "physics/Services.h"

@@ -1,5 +1,5 @@
-#include "engine/render/LightSource.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/objects/LightSource.h"
+#include "engine/render/objects/MeshRenderer.h"
 #include "gameplay/GameplayTypes.h"
 #include "gameplay/mechanisms/machines/Jumpers.h"
 #include "gameplay/mechanisms/stations/Switcher.h"

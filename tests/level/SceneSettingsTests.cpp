@@ -1,4 +1,4 @@
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "level/maps/CustomMapAssetManager.h"
 #include "level/maps/CustomMapSceneSettings.h"
 #include "support/Near.h"

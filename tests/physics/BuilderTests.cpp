@@ -1,5 +1,5 @@
 #include "Yard.h"
-#include "engine/render/Terrain.h"
+#include "engine/render/objects/Terrain.h"
 #include "framework/values/DataHelper.h"
 #include "physics/AddExplosionForce.h"
 #include "physics/JointCreator.h"

@@ -1,6 +1,6 @@
 #include "Yard.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "physics/EnvironmentInteractManager.h"
 #include "physics/JointCreator.h"
 

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/entities/DefaultWorld.h"
 #include "engine/render/RenderTypes.h"
-#include "engine/render/SceneCamera.h"
+#include "engine/render/objects/SceneCamera.h"
 #include "framework/LifeEvents.h"
 #include "physics/Components.h"
 #include "physics/EntityTracker.h"

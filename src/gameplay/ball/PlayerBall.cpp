@@ -1,8 +1,8 @@
 #include "gameplay/ball/PlayerBall.h"
 
-#include "engine/render/LightSource.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/objects/LightSource.h"
+#include "engine/render/objects/MeshRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/Services.h"
 #include "gameplay/ball/BallCarry.h"

@@ -1,7 +1,7 @@
 #include "gameplay/camera/ParticleFollowCamera.h"
 
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SceneCamera.h"
+#include "engine/render/objects/SceneCamera.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "framework/settings/SettingsManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/camera/CameraController.h"

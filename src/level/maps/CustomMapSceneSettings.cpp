@@ -1,8 +1,8 @@
 #include "level/maps/CustomMapSceneSettings.h"
 
-#include "engine/render/LightSource.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/Texture.h"
+#include "engine/render/objects/LightSource.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/resources/Texture.h"
 #include "level/Services.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "ui/startup/LogoScreen.h"
 
 #include "engine/host/Host.h"
-#include "engine/render/VideoPlayer.h"
+#include "engine/render/video/VideoPlayer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/graphics/Picture.h"
 #include "engine/widgets/layout/Canvas.h"

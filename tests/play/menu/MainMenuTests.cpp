@@ -1,4 +1,4 @@
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/graphics/Picture.h"
 #include "engine/widgets/layout/Canvas.h"

@@ -1,7 +1,7 @@
 #include "gameplay/mechanisms/pickups/ScoreBallFollowBall.h"
 
 #include "engine/core/Random.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/Services.h"
 #include "gameplay/ball/PlayerSpawner.h"

@@ -18,7 +18,7 @@
 #include "level/loader/TMSXLoader.h"
 #include "ui/GetLevelResources.h"
 #include "ui/LevelPresentation.h"
-#include "ui/framework/UITag.h"
+#include "ui/framework/controls/UITag.h"
 
 namespace Corvane::Tumbra2 {
 

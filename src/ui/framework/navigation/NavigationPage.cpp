@@ -1,6 +1,6 @@
-#include "ui/framework/NavigationPage.h"
+#include "ui/framework/navigation/NavigationPage.h"
 
-#include "ui/framework/NavigationManager.h"
+#include "ui/framework/navigation/NavigationManager.h"
 
 namespace Corvane::Tumbra2 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/PanelUI.h"
+#include "ui/framework/panels/PanelUI.h"
 
 namespace Corvane::Tumbra2 {
 

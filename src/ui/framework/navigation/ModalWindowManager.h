@@ -2,7 +2,7 @@
 
 #include "engine/widgets/controls/ModalWindow.h"
 #include "engine/widgets/text/Label.h"
-#include "ui/framework/NavigationPage.h"
+#include "ui/framework/navigation/NavigationPage.h"
 
 namespace Corvane::Tumbra2 {
 

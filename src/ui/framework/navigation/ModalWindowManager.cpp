@@ -1,7 +1,7 @@
-#include "ui/framework/ModalWindowManager.h"
+#include "ui/framework/navigation/ModalWindowManager.h"
 
-#include "ui/framework/NavigationManager.h"
-#include "ui/framework/UISFXManager.h"
+#include "ui/framework/controls/UISFXManager.h"
+#include "ui/framework/navigation/NavigationManager.h"
 
 namespace Corvane::Tumbra2 {
 

@@ -1,4 +1,4 @@
-#include "ui/framework/UITag.h"
+#include "ui/framework/controls/UITag.h"
 
 #include "engine/widgets/layout/Layouts.h"
 

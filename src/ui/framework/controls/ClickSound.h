@@ -2,7 +2,7 @@
 
 #include "engine/widgets/pointers/HitTest.h"
 #include "engine/widgets/pointers/Pointer.h"
-#include "ui/framework/UISFXManager.h"
+#include "ui/framework/controls/UISFXManager.h"
 
 namespace Corvane::Tumbra2 {
 

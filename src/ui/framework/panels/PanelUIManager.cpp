@@ -1,7 +1,7 @@
-#include "ui/framework/PanelUIManager.h"
+#include "ui/framework/panels/PanelUIManager.h"
 
 #include "engine/widgets/controls/ModalWindow.h"
-#include "ui/framework/UISFXManager.h"
+#include "ui/framework/controls/UISFXManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/framework/MobileButton.h"
+#include "ui/framework/controls/MobileButton.h"
 
 namespace Corvane::Tumbra2 {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/text/Label.h"
-#include "ui/framework/NavigationItem.h"
+#include "ui/framework/navigation/NavigationItem.h"
 
 namespace Corvane::Tumbra2 {
 

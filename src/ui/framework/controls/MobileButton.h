@@ -3,7 +3,7 @@
 #include "engine/widgets/layout/Canvas.h"
 #include "engine/widgets/pointers/Pointer.h"
 #include "engine/widgets/text/Label.h"
-#include "ui/framework/UISFXManager.h"
+#include "ui/framework/controls/UISFXManager.h"
 
 namespace Corvane::Tumbra2 {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/framework/NavigationPage.h"
-#include "ui/framework/UIElementBase.h"
+#include "ui/framework/navigation/NavigationPage.h"
+#include "ui/framework/panels/UIElementBase.h"
 
 namespace Corvane::Tumbra2 {
 

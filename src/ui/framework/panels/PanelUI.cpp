@@ -1,7 +1,7 @@
-#include "ui/framework/PanelUI.h"
+#include "ui/framework/panels/PanelUI.h"
 
 #include "engine/widgets/layout/Canvas.h"
-#include "ui/framework/NavigationManager.h"
+#include "ui/framework/navigation/NavigationManager.h"
 
 namespace Corvane::Tumbra2 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/NavigationItem.h"
+#include "ui/framework/navigation/NavigationItem.h"
 
 namespace Corvane::Tumbra2 {
 

@@ -1,4 +1,4 @@
-#include "ui/framework/UISFXManager.h"
+#include "ui/framework/controls/UISFXManager.h"
 
 namespace Corvane::Tumbra2 {
 

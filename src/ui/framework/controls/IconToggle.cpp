@@ -1,6 +1,6 @@
-#include "ui/framework/IconToggle.h"
+#include "ui/framework/controls/IconToggle.h"
 
-#include "ui/framework/UISFXManager.h"
+#include "ui/framework/controls/UISFXManager.h"
 
 namespace Corvane::Tumbra2 {
 

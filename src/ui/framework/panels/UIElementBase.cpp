@@ -1,4 +1,4 @@
-#include "ui/framework/UIElementBase.h"
+#include "ui/framework/panels/UIElementBase.h"
 
 #include "engine/widgets/layout/Rect.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/Singleton.h"
 #include "gameplay/input/InputManager.h"
-#include "ui/framework/NavigationPage.h"
+#include "ui/framework/navigation/NavigationPage.h"
 
 namespace Corvane::Tumbra2 {
 

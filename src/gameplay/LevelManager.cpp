@@ -17,9 +17,9 @@
 #include "level/items/ItemDictionaryManager.h"
 #include "level/loader/TMSXLoader.h"
 #include "physics/Components.h"
-#include "physics/EntityTracker.h"
 #include "physics/FrameTimer.h"
 #include "physics/PhysicsManager.h"
+#include "physics/builders/EntityTracker.h"
 
 #include <algorithm>
 

@@ -7,10 +7,10 @@
 #include "engine/render/objects/SceneCamera.h"
 #include "framework/LifeEvents.h"
 #include "physics/Components.h"
-#include "physics/EntityTracker.h"
 #include "physics/PhysicsManager.h"
 #include "physics/PhysicsTypes.h"
 #include "physics/Services.h"
+#include "physics/builders/EntityTracker.h"
 #include "support/TestHost.h"
 #include "support/TestStage.h"
 

@@ -10,7 +10,7 @@
 #include "gameplay/ball/PlayerSpawner.h"
 #include "level/components/PhysicsObject.h"
 #include "physics/Components.h"
-#include "physics/EnvironmentInteractManager.h"
+#include "physics/environment/EnvironmentInteractManager.h"
 
 #include <cmath>
 

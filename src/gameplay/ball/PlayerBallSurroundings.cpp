@@ -8,8 +8,8 @@
 #include "gameplay/ball/BallLimits.h"
 #include "gameplay/ball/PlayerBall.h"
 #include "level/components/PhysicsObject.h"
-#include "physics/PhysicsEntityCreator.h"
 #include "physics/PhysicsRaycast.h"
+#include "physics/builders/PhysicsEntityCreator.h"
 
 #include <cmath>
 

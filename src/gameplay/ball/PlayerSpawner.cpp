@@ -10,7 +10,7 @@
 #include "level/components/Renderer.h"
 #include "level/items/Item.h"
 #include "level/maps/SettingsCustomBall.h"
-#include "physics/PhysicsEntityCreator.h"
+#include "physics/builders/PhysicsEntityCreator.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "framework/settings/SettingsManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/camera/CameraController.h"
-#include "physics/AfterPhysicsUpdateSystem.h"
+#include "physics/systems/AfterPhysicsUpdateSystem.h"
 
 namespace Corvane::Tumbra2::Camera {
 

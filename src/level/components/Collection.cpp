@@ -7,9 +7,9 @@
 #include "level/items/ItemDictionaryManager.h"
 #include "level/maps/CustomMapAssetManager.h"
 #include "level/maps/CustomMapSceneSettings.h"
-#include "physics/AfterPhysicsUpdateSystem.h"
 #include "physics/Components.h"
 #include "physics/Services.h"
+#include "physics/systems/AfterPhysicsUpdateSystem.h"
 
 namespace Corvane::Tumbra2 {
 namespace {

@@ -1,4 +1,4 @@
-#include "physics/PhysicsMaterialLoader.h"
+#include "physics/builders/PhysicsMaterialLoader.h"
 
 namespace Corvane::Tumbra2 {
 

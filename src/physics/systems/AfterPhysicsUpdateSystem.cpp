@@ -1,9 +1,9 @@
-#include "physics/AfterPhysicsUpdateSystem.h"
+#include "physics/systems/AfterPhysicsUpdateSystem.h"
 
 #include "engine/dynamics/DynamicsSystem.h"
 #include "physics/Components.h"
-#include "physics/EnvironmentInteractManager.h"
 #include "physics/Services.h"
+#include "physics/environment/EnvironmentInteractManager.h"
 #include "physics/events/EventManagers.h"
 
 #include <deque>

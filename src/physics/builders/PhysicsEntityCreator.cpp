@@ -1,4 +1,4 @@
-#include "physics/PhysicsEntityCreator.h"
+#include "physics/builders/PhysicsEntityCreator.h"
 
 #include "engine/core/Log.h"
 #include "engine/dynamics/BodyEvents.h"

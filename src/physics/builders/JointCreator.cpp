@@ -1,4 +1,4 @@
-#include "physics/JointCreator.h"
+#include "physics/builders/JointCreator.h"
 
 #include "engine/entities/DefaultWorld.h"
 #include "physics/PhysicsManager.h"

@@ -1,8 +1,8 @@
 #include "engine/core/NumberText.h"
 #include "engine/render/objects/Terrain.h"
-#include "physics/EntityTracker.h"
-#include "physics/PhysicsEntityCreator.h"
-#include "physics/PhysicsMaterialLoader.h"
+#include "physics/builders/EntityTracker.h"
+#include "physics/builders/PhysicsEntityCreator.h"
+#include "physics/builders/PhysicsMaterialLoader.h"
 
 #include <algorithm>
 

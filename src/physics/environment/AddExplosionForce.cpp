@@ -1,4 +1,4 @@
-#include "physics/AddExplosionForce.h"
+#include "physics/environment/AddExplosionForce.h"
 
 #include "engine/dynamics/BodyMotion.h"
 #include "engine/entities/DefaultWorld.h"

@@ -1,4 +1,4 @@
-#include "physics/EnvironmentInteractManager.h"
+#include "physics/environment/EnvironmentInteractManager.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/NumberText.h"

@@ -1,4 +1,4 @@
-#include "physics/EntityTracker.h"
+#include "physics/builders/EntityTracker.h"
 
 #include "engine/entities/DefaultWorld.h"
 #include "physics/Components.h"

@@ -1,8 +1,8 @@
-#include "engine/serial/Shape.h"
+#include "engine/serial/shapes/Shape.h"
 
 #include "engine/core/Errors.h"
-#include "engine/serial/KnownTypes.h"
-#include "engine/serial/VariantShape.h"
+#include "engine/serial/shapes/KnownTypes.h"
+#include "engine/serial/shapes/VariantShape.h"
 
 #include <algorithm>
 #include <cmath>

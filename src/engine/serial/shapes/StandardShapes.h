@@ -213,4 +213,4 @@ struct ShapeFor<Json> : LinkShapeFor<Json> {
 
 }  // namespace Corvane::Engine
 
-#include "engine/serial/MathShapes.h"
+#include "engine/serial/shapes/MathShapes.h"

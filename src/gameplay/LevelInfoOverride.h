@@ -6,7 +6,7 @@
 #include "framework/Singleton.h"
 #include "framework/values/Values.h"
 #include "level/Services.h"
-#include "level/maps/PlacementInstancePrefab.h"
+#include "level/maps/settings/PlacementInstancePrefab.h"
 
 namespace Corvane::Tumbra2 {
 

@@ -4,7 +4,7 @@
 #include "gameplay/mechanisms/machines/Jumpers.h"
 #include "gameplay/mechanisms/stations/Switcher.h"
 #include "level/maps/CustomMapAssetManager.h"
-#include "level/maps/CustomMapSceneSettings.h"
+#include "level/maps/settings/CustomMapSceneSettings.h"
 #include "support/TestLevel.h"
 
 #include <gmock/gmock.h>

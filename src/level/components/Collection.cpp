@@ -6,7 +6,7 @@
 #include "level/components/Trigger.h"
 #include "level/items/ItemDictionaryManager.h"
 #include "level/maps/CustomMapAssetManager.h"
-#include "level/maps/CustomMapSceneSettings.h"
+#include "level/maps/settings/CustomMapSceneSettings.h"
 #include "physics/Components.h"
 #include "physics/Services.h"
 #include "physics/systems/AfterPhysicsUpdateSystem.h"

@@ -11,7 +11,7 @@
 #include "level/components/Trigger.h"
 #include "level/items/ItemDictionaryManager.h"
 #include "level/maps/CustomMapAssetManager.h"
-#include "level/maps/CustomMapSceneSettings.h"
+#include "level/maps/settings/CustomMapSceneSettings.h"
 #include "physics/FrameTimer.h"
 #include "physics/PhysicsManager.h"
 

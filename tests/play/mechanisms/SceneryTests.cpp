@@ -5,7 +5,7 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/scenery/Lamps.h"
 #include "gameplay/scenery/PillarFadeIn.h"
-#include "level/maps/CustomMapSceneSettings.h"
+#include "level/maps/settings/CustomMapSceneSettings.h"
 #include "play/mechanisms/Course.h"
 
 namespace Corvane::Tumbra2 {

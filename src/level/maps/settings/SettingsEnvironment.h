@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/maps/SettingsComponent.h"
+#include "level/maps/settings/SettingsComponent.h"
 
 namespace Corvane::Tumbra2 {
 

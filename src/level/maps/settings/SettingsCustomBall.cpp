@@ -1,4 +1,4 @@
-#include "level/maps/SettingsCustomBall.h"
+#include "level/maps/settings/SettingsCustomBall.h"
 
 namespace Corvane::Tumbra2 {
 

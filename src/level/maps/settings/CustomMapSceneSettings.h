@@ -1,14 +1,14 @@
 #pragma once
 
 #include "framework/Singleton.h"
-#include "level/maps/PlacementInstancePrefab.h"
-#include "level/maps/SettingsContents.h"
-#include "level/maps/SettingsCustomBall.h"
-#include "level/maps/SettingsEnvironment.h"
-#include "level/maps/SettingsFog.h"
-#include "level/maps/SettingsMapInfo.h"
-#include "level/maps/SettingsSky.h"
 #include "level/maps/TmsXml.h"
+#include "level/maps/settings/PlacementInstancePrefab.h"
+#include "level/maps/settings/SettingsContents.h"
+#include "level/maps/settings/SettingsCustomBall.h"
+#include "level/maps/settings/SettingsEnvironment.h"
+#include "level/maps/settings/SettingsFog.h"
+#include "level/maps/settings/SettingsMapInfo.h"
+#include "level/maps/settings/SettingsSky.h"
 
 namespace Corvane::Engine {
 class LightSource;

@@ -1,4 +1,4 @@
-#include "level/maps/SettingsEnvironment.h"
+#include "level/maps/settings/SettingsEnvironment.h"
 
 #include "level/maps/CustomMapAssetManager.h"
 #include "level/records/DataVersion.h"

@@ -1,4 +1,4 @@
-#include "level/maps/SettingsMapInfo.h"
+#include "level/maps/settings/SettingsMapInfo.h"
 
 namespace Corvane::Tumbra2 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/maps/SettingsComponent.h"
+#include "level/maps/settings/SettingsComponent.h"
 #include "physics/records/PhysicsParameters.h"
 
 namespace Corvane::Tumbra2 {

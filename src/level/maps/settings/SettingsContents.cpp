@@ -1,4 +1,4 @@
-#include "level/maps/SettingsContents.h"
+#include "level/maps/settings/SettingsContents.h"
 
 namespace Corvane::Tumbra2 {
 

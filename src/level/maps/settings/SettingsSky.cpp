@@ -1,4 +1,4 @@
-#include "level/maps/SettingsSky.h"
+#include "level/maps/settings/SettingsSky.h"
 
 namespace Corvane::Tumbra2 {
 

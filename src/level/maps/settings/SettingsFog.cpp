@@ -1,4 +1,4 @@
-#include "level/maps/SettingsFog.h"
+#include "level/maps/settings/SettingsFog.h"
 
 namespace Corvane::Tumbra2 {
 

@@ -1,4 +1,4 @@
-#include "level/maps/CustomMapSceneSettings.h"
+#include "level/maps/settings/CustomMapSceneSettings.h"
 
 #include "engine/render/objects/LightSource.h"
 #include "engine/render/particles/ParticleSystem.h"

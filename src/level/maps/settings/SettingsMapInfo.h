@@ -2,7 +2,7 @@
 
 #include "framework/BallType.h"
 #include "framework/CrossSceneDataContainer.h"
-#include "level/maps/SettingsComponent.h"
+#include "level/maps/settings/SettingsComponent.h"
 
 namespace Corvane::Tumbra2 {
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
-#include "framework/CleanAssets.h"
+#include "framework/scenes/CleanAssets.h"
 #include "framework/settings/SettingsManager.h"
 #include "gameplay/Services.h"
 #include "gameplay/ball/PlayerSpawner.h"

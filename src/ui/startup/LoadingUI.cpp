@@ -6,7 +6,7 @@
 #include "engine/widgets/motion/Animator.h"
 #include "engine/widgets/text/Label.h"
 #include "framework/DebugText.h"
-#include "framework/GCManager.h"
+#include "framework/scenes/GCManager.h"
 #include "framework/settings/SettingsManager.h"
 #include "gameplay/LevelInfoOverride.h"
 #include "gameplay/LevelManager.h"

@@ -2,7 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/graphics/Picture.h"
 #include "engine/widgets/layout/Canvas.h"
-#include "framework/CrossSceneDataContainer.h"
+#include "framework/scenes/CrossSceneDataContainer.h"
 #include "framework/userdata/UserDataManager.h"
 #include "play/menu/Menu.h"
 #include "ui/menu/CameraMover.h"

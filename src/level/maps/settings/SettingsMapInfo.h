@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/BallType.h"
-#include "framework/CrossSceneDataContainer.h"
+#include "framework/scenes/CrossSceneDataContainer.h"
 #include "level/maps/settings/SettingsComponent.h"
 
 namespace Corvane::Tumbra2 {

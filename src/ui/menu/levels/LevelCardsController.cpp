@@ -1,7 +1,7 @@
 #include "ui/menu/levels/LevelCardsController.h"
 
 #include "engine/scene/Scenes.h"
-#include "framework/CrossSceneDataContainer.h"
+#include "framework/scenes/CrossSceneDataContainer.h"
 #include "framework/userdata/UserDataManager.h"
 #include "gameplay/effects/TransitionManager.h"
 #include "ui/framework/controls/UISFXManager.h"

@@ -1,4 +1,4 @@
-#include "framework/CrossSceneDataContainer.h"
+#include "framework/scenes/CrossSceneDataContainer.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "framework/PlayerPrefsManager.h"
+#include "framework/settings/PlayerPrefsManager.h"
 
 #include "engine/host/Host.h"
 

@@ -1,4 +1,4 @@
-#include "framework/CallbackListExtensions.h"
+#include "framework/utility/CallbackListExtensions.h"
 
 #include "engine/core/Errors.h"
 #include "framework/DebugText.h"

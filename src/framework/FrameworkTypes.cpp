@@ -1,8 +1,8 @@
 #include "framework/FrameworkTypes.h"
 
-#include "framework/CleanAssets.h"
-#include "framework/GCManager.h"
 #include "framework/GlobalAudioListener.h"
+#include "framework/scenes/CleanAssets.h"
+#include "framework/scenes/GCManager.h"
 #include "framework/settings/SettingsManager.h"
 #include "framework/userdata/UserDataManager.h"
 #include "framework/utility/SortChildren.h"

@@ -1,6 +1,6 @@
 #include "gameplay/LevelInfoOverride.h"
 
-#include "engine/render/Environment.h"
+#include "engine/render/objects/Environment.h"
 #include "gameplay/scenery/PillarFadeIn.h"
 
 namespace Corvane::Tumbra2 {

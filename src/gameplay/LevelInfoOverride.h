@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "framework/BallType.h"
 #include "framework/Singleton.h"
 #include "framework/values/Values.h"
 #include "level/Services.h"
-#include "level/maps/PlacementInstancePrefab.h"
+#include "level/maps/settings/PlacementInstancePrefab.h"
 
 namespace Corvane::Tumbra2 {
 

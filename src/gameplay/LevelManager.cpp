@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
-#include "framework/CleanAssets.h"
+#include "framework/scenes/CleanAssets.h"
 #include "framework/settings/SettingsManager.h"
 #include "gameplay/Services.h"
 #include "gameplay/ball/PlayerSpawner.h"
@@ -17,9 +17,9 @@
 #include "level/items/ItemDictionaryManager.h"
 #include "level/loader/TMSXLoader.h"
 #include "physics/Components.h"
-#include "physics/EntityTracker.h"
 #include "physics/FrameTimer.h"
 #include "physics/PhysicsManager.h"
+#include "physics/builders/EntityTracker.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "framework/CrossSceneDataContainer.h"
 #include "framework/LifeEvents.h"
 #include "framework/Singleton.h"
+#include "framework/scenes/CrossSceneDataContainer.h"
 #include "gameplay/camera/CameraTypes.h"
 #include "gameplay/states/IState.h"
 #include "level/Services.h"

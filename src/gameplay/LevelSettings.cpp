@@ -4,7 +4,7 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/sound/BgmManager.h"
 #include "level/maps/CustomMapAssetManager.h"
-#include "level/maps/CustomMapSceneSettings.h"
+#include "level/maps/settings/CustomMapSceneSettings.h"
 
 namespace Corvane::Tumbra2::LevelSettings {
 

@@ -5,8 +5,8 @@
 #include "level/links/ItemLinkSettings.h"
 #include "level/loader/TMSXLoader.h"
 #include "level/maps/CustomMapAssetManager.h"
-#include "level/maps/CustomMapSceneSettings.h"
 #include "level/maps/TmsXmlPreview.h"
+#include "level/maps/settings/CustomMapSceneSettings.h"
 
 namespace Corvane::Tumbra2 {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/CallbackList.h"
 #include "engine/core/Service.h"
-#include "framework/CrossSceneDataContainer.h"
+#include "framework/scenes/CrossSceneDataContainer.h"
 #include "level/records/CollectionData.h"
 
 #include <chrono>

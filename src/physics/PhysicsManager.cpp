@@ -3,9 +3,9 @@
 #include "engine/core/NumberText.h"
 #include "engine/entities/DefaultWorld.h"
 #include "framework/input/InputUpdate.h"
-#include "physics/AfterPhysicsUpdateSystem.h"
-#include "physics/EntityTracker.h"
 #include "physics/FrameTimer.h"
+#include "physics/builders/EntityTracker.h"
+#include "physics/systems/AfterPhysicsUpdateSystem.h"
 
 #include <cmath>
 

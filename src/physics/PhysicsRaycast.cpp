@@ -1,9 +1,9 @@
 #include "physics/PhysicsRaycast.h"
 
-#include "engine/render/SceneCamera.h"
-#include "physics/PhysicsEntityCreator.h"
-#include "physics/PhysicsMaterialLoader.h"
+#include "engine/render/objects/SceneCamera.h"
 #include "physics/Services.h"
+#include "physics/builders/PhysicsEntityCreator.h"
+#include "physics/builders/PhysicsMaterialLoader.h"
 
 namespace Corvane::Tumbra2::PhysicsRaycast {
 namespace {

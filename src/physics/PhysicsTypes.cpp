@@ -1,13 +1,13 @@
 #include "physics/PhysicsTypes.h"
 
 #include "engine/entities/World.h"
-#include "physics/AfterPhysicsUpdateSystem.h"
-#include "physics/EntityTracker.h"
-#include "physics/EnvironmentInteractManager.h"
 #include "physics/PhysicsManager.h"
-#include "physics/PhysicsMaterialLoader.h"
+#include "physics/builders/EntityTracker.h"
+#include "physics/builders/PhysicsMaterialLoader.h"
+#include "physics/environment/EnvironmentInteractManager.h"
 #include "physics/environment/MeltSnowElement.h"
 #include "physics/events/EventManagers.h"
+#include "physics/systems/AfterPhysicsUpdateSystem.h"
 #include "physics/systems/Systems.h"
 
 namespace Corvane::Tumbra2 {

@@ -1,6 +1,6 @@
 #include "roads/RoadGenerator.h"
 
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "level/items/Item.h"
 
 #include <set>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Task.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 #include "framework/levels/LevelData.h"
 
 namespace Corvane::Tumbra2::GetLevelResources {

@@ -1,6 +1,6 @@
 #include "ui/LevelPresentation.h"
 
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 #include "engine/widgets/graphics/Picture.h"
 #include "engine/widgets/layout/Layouts.h"
 

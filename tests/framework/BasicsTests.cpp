@@ -1,6 +1,6 @@
-#include "framework/CallbackListExtensions.h"
 #include "framework/DebugText.h"
 #include "framework/Singleton.h"
+#include "framework/utility/CallbackListExtensions.h"
 #include "framework/utility/EasingFunction.h"
 #include "framework/utility/EnumExtensions.h"
 #include "framework/utility/Helpers.h"

@@ -1,10 +1,10 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/Graphics.h"
-#include "framework/CleanAssets.h"
 #include "framework/Device.h"
 #include "framework/LifeEvents.h"
 #include "framework/Services.h"
 #include "framework/levels/LevelData.h"
+#include "framework/scenes/CleanAssets.h"
 #include "framework/settings/SettingsManager.h"
 #include "support/FailingFiles.h"
 

@@ -1,6 +1,6 @@
 #include "engine/core/Random.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/objects/MeshRenderer.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/utility/BlurImage.h"
 #include "framework/utility/SunMoonUtility.h"

@@ -1,10 +1,10 @@
-#include "engine/render/LightSource.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/objects/LightSource.h"
+#include "engine/render/objects/MeshRenderer.h"
 #include "gameplay/GameplayTypes.h"
 #include "gameplay/mechanisms/machines/Jumpers.h"
 #include "gameplay/mechanisms/stations/Switcher.h"
 #include "level/maps/CustomMapAssetManager.h"
-#include "level/maps/CustomMapSceneSettings.h"
+#include "level/maps/settings/CustomMapSceneSettings.h"
 #include "support/TestLevel.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "engine/audio/AudioTypes.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/widgets/WidgetTypes.h"
 #include "engine/widgets/graphics/Picture.h"
 #include "engine/widgets/layout/Canvas.h"

@@ -1,4 +1,4 @@
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/objects/MeshRenderer.h"
 #include "level/components/Renderer.h"
 #include "level/components/SmallComponents.h"
 #include "level/components/Trigger.h"

@@ -1,4 +1,4 @@
-#include "framework/PlayerPrefsManager.h"
+#include "framework/settings/PlayerPrefsManager.h"
 #include "level/components/Collection.h"
 #include "level/components/Joint.h"
 #include "level/components/RoadComponent.h"

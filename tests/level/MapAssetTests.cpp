@@ -1,5 +1,5 @@
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/resources/Material.h"
+#include "engine/render/resources/Mesh.h"
 #include "engine/serial/BinaryForm.h"
 #include "level/maps/CustomMapAssetManager.h"
 #include "level/maps/assets/Asset.h"

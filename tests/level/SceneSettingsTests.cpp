@@ -1,6 +1,6 @@
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "level/maps/CustomMapAssetManager.h"
-#include "level/maps/CustomMapSceneSettings.h"
+#include "level/maps/settings/CustomMapSceneSettings.h"
 #include "support/Near.h"
 #include "support/TestLevel.h"
 

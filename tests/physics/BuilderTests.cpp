@@ -1,10 +1,10 @@
 #include "Yard.h"
-#include "engine/render/Terrain.h"
+#include "engine/render/objects/Terrain.h"
 #include "framework/values/DataHelper.h"
-#include "physics/AddExplosionForce.h"
-#include "physics/JointCreator.h"
-#include "physics/PhysicsMaterialLoader.h"
 #include "physics/PhysicsRaycast.h"
+#include "physics/builders/JointCreator.h"
+#include "physics/builders/PhysicsMaterialLoader.h"
+#include "physics/environment/AddExplosionForce.h"
 
 namespace Corvane::Testing {
 namespace {

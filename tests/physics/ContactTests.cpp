@@ -1,6 +1,6 @@
 #include "Yard.h"
 #include "engine/audio/AudioSource.h"
-#include "physics/EnvironmentInteractManager.h"
+#include "physics/environment/EnvironmentInteractManager.h"
 
 namespace Corvane::Testing {
 namespace {

@@ -1,8 +1,8 @@
 #include "Yard.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/ParticleSystem.h"
-#include "physics/EnvironmentInteractManager.h"
-#include "physics/JointCreator.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "physics/builders/JointCreator.h"
+#include "physics/environment/EnvironmentInteractManager.h"
 
 namespace Corvane::Testing {
 namespace {

@@ -1,7 +1,7 @@
 #include "Yard.h"
 #include "framework/input/InputUpdate.h"
-#include "physics/AfterPhysicsUpdateSystem.h"
 #include "physics/FrameTimer.h"
+#include "physics/systems/AfterPhysicsUpdateSystem.h"
 
 namespace Corvane::Testing {
 namespace {

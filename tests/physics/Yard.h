@@ -2,7 +2,7 @@
 
 #include "engine/dynamics/BodyEvents.h"
 #include "engine/dynamics/BodyMotion.h"
-#include "physics/PhysicsEntityCreator.h"
+#include "physics/builders/PhysicsEntityCreator.h"
 #include "support/Near.h"
 #include "support/PhysicsLevel.h"
 

@@ -1,6 +1,6 @@
 #include "LevelPlay.h"
 #include "gameplay/LevelInfoOverride.h"
-#include "level/maps/CustomMapSceneSettings.h"
+#include "level/maps/settings/CustomMapSceneSettings.h"
 #include "physics/Components.h"
 
 namespace Corvane::Tumbra2 {

@@ -1,6 +1,6 @@
 #include "LevelPlay.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SceneCamera.h"
+#include "engine/render/objects/MeshRenderer.h"
+#include "engine/render/objects/SceneCamera.h"
 #include "gameplay/camera/CameraController.h"
 #include "gameplay/camera/FreeCameras.h"
 #include "support/Near.h"

@@ -1,5 +1,5 @@
 #include "LevelPlay.h"
-#include "engine/render/Image.h"
+#include "engine/render/resources/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/text/Label.h"
 #include "ui/developer/CheckTranslationDiff.h"

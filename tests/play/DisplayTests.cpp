@@ -3,7 +3,7 @@
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/localization/Localization.h"
 #include "engine/widgets/text/Label.h"
-#include "ui/framework/MobileButton.h"
+#include "ui/framework/controls/MobileButton.h"
 #include "ui/level/CollectionUIManager.h"
 #include "ui/level/LevelColorEdgeUI.h"
 #include "ui/level/LevelStatusUI.h"

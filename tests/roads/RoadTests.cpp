@@ -1,4 +1,4 @@
-#include "engine/render/Mesh.h"
+#include "engine/render/resources/Mesh.h"
 #include "level/components/PhysicsObject.h"
 #include "level/maps/CustomMapAssetManager.h"
 #include "roads/RoadGenerator.h"

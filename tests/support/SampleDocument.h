@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/serial/VariantShape.h"
+#include "engine/serial/shapes/VariantShape.h"
 
 /// A small document with something of everything that the stored forms must carry.
 namespace Corvane::Testing::Sample {

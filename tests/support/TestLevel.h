@@ -6,7 +6,7 @@
 #include "level/components/PhysicsObject.h"
 #include "level/items/ItemDictionaryManager.h"
 #include "level/loader/TMSXLoader.h"
-#include "level/maps/SettingsCustomBall.h"
+#include "level/maps/settings/SettingsCustomBall.h"
 #include "support/PhysicsLevel.h"
 
 #include <map>

@@ -4,8 +4,8 @@
 #include "engine/dynamics/DynamicsSystem.h"
 #include "engine/entities/World.h"
 #include "engine/scene/Time.h"
-#include "physics/JointCreator.h"
-#include "physics/PhysicsEntityCreator.h"
+#include "physics/builders/JointCreator.h"
+#include "physics/builders/PhysicsEntityCreator.h"
 #include "support/PhysicsLevel.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/host/Host.h"
-#include "engine/render/Image.h"
+#include "engine/render/resources/Image.h"
 
 namespace Corvane::Engine {
 

@@ -1,13 +1,13 @@
 #include "engine/render/RenderTypes.h"
 
-#include "engine/render/DecalProjector.h"
-#include "engine/render/Environment.h"
-#include "engine/render/LightSource.h"
-#include "engine/render/LodGroup.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SceneCamera.h"
-#include "engine/render/Terrain.h"
-#include "engine/render/VideoPlayer.h"
+#include "engine/render/objects/DecalProjector.h"
+#include "engine/render/objects/Environment.h"
+#include "engine/render/objects/LightSource.h"
+#include "engine/render/objects/SceneCamera.h"
+#include "engine/render/objects/Terrain.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/video/VideoPlayer.h"
+#include "engine/render/visibility/LodGroup.h"
 #include "engine/scene/BehaviourTypes.h"
 
 namespace Corvane::Engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Errors.h"
-#include "engine/serial/Shape.h"
+#include "engine/serial/shapes/Shape.h"
 
 #include <bit>
 #include <initializer_list>
@@ -174,4 +174,4 @@ std::size_t HashRecord(const T& record)
 
 }  // namespace Corvane::Engine
 
-#include "engine/serial/StandardShapes.h"
+#include "engine/serial/shapes/StandardShapes.h"

@@ -2,7 +2,7 @@
 
 // What the readers and writers of all forms share. Whatever does not fit throws `DataError`.
 
-#include "engine/serial/VariantShape.h"
+#include "engine/serial/shapes/VariantShape.h"
 
 namespace Corvane::Engine {
 

@@ -3,7 +3,7 @@
 // The form of level documents, as text or packed: see docs/files.md. Everything here throws `DataError`.
 
 #include "engine/serial/Contract.h"
-#include "engine/serial/KnownTypes.h"
+#include "engine/serial/shapes/KnownTypes.h"
 
 namespace Corvane::Engine {
 

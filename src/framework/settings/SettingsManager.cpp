@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/SceneCamera.h"
+#include "engine/render/objects/SceneCamera.h"
 #include "framework/LifeEvents.h"
 #include "framework/Services.h"
 #include "framework/files/CorvSaveSystem.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Task.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 #include "framework/Namespaces.h"
 
 /// A Gaussian blur on the processor, as three box blurs: its cost does not depend on its strength.

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/serial/JsonForm.h"
-#include "engine/serial/KnownTypes.h"
+#include "engine/serial/shapes/KnownTypes.h"
 #include "framework/values/Values.h"
 
 #include <span>

@@ -1,6 +1,6 @@
 #include "gameplay/ball/PlayerBallData.h"
 #include "level/maps/CustomMapAssetManager.h"
-#include "level/maps/CustomMapSceneSettings.h"
+#include "level/maps/settings/CustomMapSceneSettings.h"
 #include "level/records/RendererData.h"
 
 namespace Corvane::Tumbra2 {

@@ -1,8 +1,8 @@
 #include "gameplay/ball/PlayerBall.h"
 
-#include "engine/render/LightSource.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/objects/LightSource.h"
+#include "engine/render/objects/MeshRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/Services.h"
 #include "gameplay/ball/BallCarry.h"
@@ -10,7 +10,7 @@
 #include "gameplay/ball/PlayerSpawner.h"
 #include "level/components/PhysicsObject.h"
 #include "physics/Components.h"
-#include "physics/EnvironmentInteractManager.h"
+#include "physics/environment/EnvironmentInteractManager.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/resources/Material.h"
+#include "engine/render/resources/Mesh.h"
 #include "engine/widgets/localization/Localization.h"
 #include "framework/BallType.h"
 #include "physics/records/PhysicsObjectData.h"

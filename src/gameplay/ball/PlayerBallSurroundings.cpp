@@ -1,6 +1,6 @@
 // What one step of play does to the ball. Amounts are per step of 0.01 s.
-#include "engine/render/LightSource.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/objects/LightSource.h"
+#include "engine/render/objects/MeshRenderer.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/LevelSettings.h"
 #include "gameplay/Services.h"
@@ -8,8 +8,8 @@
 #include "gameplay/ball/BallLimits.h"
 #include "gameplay/ball/PlayerBall.h"
 #include "level/components/PhysicsObject.h"
-#include "physics/PhysicsEntityCreator.h"
 #include "physics/PhysicsRaycast.h"
+#include "physics/builders/PhysicsEntityCreator.h"
 
 #include <cmath>
 

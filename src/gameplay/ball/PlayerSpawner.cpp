@@ -9,8 +9,8 @@
 #include "level/components/PhysicsObject.h"
 #include "level/components/Renderer.h"
 #include "level/items/Item.h"
-#include "level/maps/SettingsCustomBall.h"
-#include "physics/PhysicsEntityCreator.h"
+#include "level/maps/settings/SettingsCustomBall.h"
+#include "physics/builders/PhysicsEntityCreator.h"
 
 #include <cmath>
 

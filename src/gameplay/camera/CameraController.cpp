@@ -1,7 +1,7 @@
 #include "gameplay/camera/CameraController.h"
 
 #include "engine/host/Host.h"
-#include "engine/render/SceneCamera.h"
+#include "engine/render/objects/SceneCamera.h"
 #include "framework/GlobalAudioListener.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/Services.h"

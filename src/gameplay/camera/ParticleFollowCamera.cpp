@@ -1,11 +1,11 @@
 #include "gameplay/camera/ParticleFollowCamera.h"
 
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SceneCamera.h"
+#include "engine/render/objects/SceneCamera.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "framework/settings/SettingsManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/camera/CameraController.h"
-#include "physics/AfterPhysicsUpdateSystem.h"
+#include "physics/systems/AfterPhysicsUpdateSystem.h"
 
 namespace Corvane::Tumbra2::Camera {
 

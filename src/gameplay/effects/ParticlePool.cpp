@@ -1,6 +1,6 @@
 #include "gameplay/effects/ParticlePool.h"
 
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "gameplay/effects/VFXManager.h"
 
 namespace Corvane::Tumbra2 {

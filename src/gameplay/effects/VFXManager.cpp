@@ -1,6 +1,6 @@
 #include "gameplay/effects/VFXManager.h"
 
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "framework/LifeEvents.h"
 
 #include <algorithm>

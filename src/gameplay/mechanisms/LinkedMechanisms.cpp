@@ -1,11 +1,11 @@
 #include "gameplay/mechanisms/LinkedMechanisms.h"
 
-#include "engine/render/LightSource.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/objects/LightSource.h"
+#include "engine/render/objects/MeshRenderer.h"
 #include "gameplay/mechanisms/machines/Jumpers.h"
 #include "gameplay/mechanisms/stations/Switcher.h"
 #include "level/maps/CustomMapAssetManager.h"
-#include "level/maps/CustomMapSceneSettings.h"
+#include "level/maps/settings/CustomMapSceneSettings.h"
 
 namespace Corvane::Tumbra2 {
 

@@ -1,6 +1,6 @@
 #include "gameplay/scenery/CullingGroupManager.h"
 
-#include "engine/render/SceneCamera.h"
+#include "engine/render/objects/SceneCamera.h"
 #include "framework/utility/VectorMath.h"
 #include "level/items/Item.h"
 

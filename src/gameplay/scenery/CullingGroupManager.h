@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/DistanceBandGroup.h"
+#include "engine/render/visibility/DistanceBandGroup.h"
 #include "framework/Singleton.h"
 
 namespace Corvane::Tumbra2 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/LightSource.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/objects/LightSource.h"
+#include "engine/render/objects/MeshRenderer.h"
 #include "gameplay/scenery/CullingGroupManager.h"
 
 namespace Corvane::Tumbra2 {

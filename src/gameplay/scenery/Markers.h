@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/objects/MeshRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "gameplay/scenery/CullingGroupManager.h"
 
 namespace Corvane::Tumbra2 {

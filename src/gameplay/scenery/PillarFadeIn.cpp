@@ -1,6 +1,6 @@
 #include "gameplay/scenery/PillarFadeIn.h"
 
-#include "engine/render/SceneCamera.h"
+#include "engine/render/objects/SceneCamera.h"
 #include "gameplay/camera/CameraController.h"
 
 namespace Corvane::Tumbra2 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/objects/MeshRenderer.h"
 #include "framework/Singleton.h"
 
 namespace Corvane::Tumbra2 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/objects/MeshRenderer.h"
 #include "framework/Namespaces.h"
 
 namespace Corvane::Tumbra2 {

@@ -1,8 +1,8 @@
 #include "gameplay/states/StartStates.h"
 
-#include "framework/CallbackListExtensions.h"
 #include "framework/DebugText.h"
 #include "framework/settings/SettingsManager.h"
+#include "framework/utility/CallbackListExtensions.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/LevelSettings.h"
 #include "gameplay/Services.h"

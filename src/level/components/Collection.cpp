@@ -6,10 +6,10 @@
 #include "level/components/Trigger.h"
 #include "level/items/ItemDictionaryManager.h"
 #include "level/maps/CustomMapAssetManager.h"
-#include "level/maps/CustomMapSceneSettings.h"
-#include "physics/AfterPhysicsUpdateSystem.h"
+#include "level/maps/settings/CustomMapSceneSettings.h"
 #include "physics/Components.h"
 #include "physics/Services.h"
+#include "physics/systems/AfterPhysicsUpdateSystem.h"
 
 namespace Corvane::Tumbra2 {
 namespace {

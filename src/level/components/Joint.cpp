@@ -4,10 +4,10 @@
 #include "level/components/PhysicsObject.h"
 #include "level/items/ItemDictionaryManager.h"
 #include "level/loader/TMSXLoader.h"
-#include "physics/AfterPhysicsUpdateSystem.h"
 #include "physics/Components.h"
-#include "physics/EntityTracker.h"
-#include "physics/JointCreator.h"
+#include "physics/builders/EntityTracker.h"
+#include "physics/builders/JointCreator.h"
+#include "physics/systems/AfterPhysicsUpdateSystem.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "level/components/Light.h"
 
-#include "engine/render/LightSource.h"
+#include "engine/render/objects/LightSource.h"
 #include "level/maps/CustomMapAssetManager.h"
 
 namespace Corvane::Tumbra2 {

@@ -1,6 +1,6 @@
 #include "level/components/ParticleEmitter.h"
 
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "level/Services.h"
 #include "level/loader/TMSXLoader.h"
 #include "level/maps/CustomMapAssetManager.h"

@@ -7,7 +7,7 @@
 #include "level/items/ItemDictionaryManager.h"
 #include "level/loader/TMSXLoader.h"
 #include "physics/Components.h"
-#include "physics/EntityTracker.h"
+#include "physics/builders/EntityTracker.h"
 
 namespace Corvane::Tumbra2 {
 

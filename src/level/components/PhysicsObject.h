@@ -4,7 +4,7 @@
 #include "engine/dynamics/BodyMotion.h"
 #include "level/items/ItemComponent.h"
 #include "level/loader/ConvertToEntity.h"
-#include "physics/PhysicsEntityCreator.h"
+#include "physics/builders/PhysicsEntityCreator.h"
 #include "physics/events/Events.h"
 
 namespace Corvane::Tumbra2 {

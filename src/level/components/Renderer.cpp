@@ -1,6 +1,6 @@
 #include "level/components/Renderer.h"
 
-#include "engine/render/LodGroup.h"
+#include "engine/render/visibility/LodGroup.h"
 #include "level/components/RoadComponent.h"
 #include "level/items/Item.h"
 #include "level/loader/TMSXLoader.h"

@@ -1,7 +1,7 @@
 #include "level/components/SmallComponents.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "framework/utility/Helpers.h"
 #include "level/loader/TMSXLoader.h"
 #include "level/maps/CustomMapAssetManager.h"

@@ -4,11 +4,11 @@
 #include "engine/dynamics/BodyMotion.h"
 #include "engine/entities/DefaultWorld.h"
 #include "level/components/ColliderMesh.h"
-#include "physics/AfterPhysicsUpdateSystem.h"
 #include "physics/Components.h"
-#include "physics/EntityTracker.h"
-#include "physics/PhysicsEntityCreator.h"
-#include "physics/PhysicsMaterialLoader.h"
+#include "physics/builders/EntityTracker.h"
+#include "physics/builders/PhysicsEntityCreator.h"
+#include "physics/builders/PhysicsMaterialLoader.h"
+#include "physics/systems/AfterPhysicsUpdateSystem.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "level/links/ItemLinkSettings.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/objects/MeshRenderer.h"
 #include "level/components/PhysicsObject.h"
 #include "level/components/Renderer.h"
 #include "level/items/Item.h"

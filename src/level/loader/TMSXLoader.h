@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "framework/Singleton.h"
 #include "level/loader/ConvertToEntity.h"
 #include "level/loader/ConvertToEntityBuffer.h"

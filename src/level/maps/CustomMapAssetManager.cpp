@@ -1,9 +1,9 @@
 #include "level/maps/CustomMapAssetManager.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Material.h"
+#include "engine/render/resources/Mesh.h"
+#include "engine/render/resources/Texture.h"
 
 namespace Corvane::Tumbra2 {
 

@@ -5,7 +5,7 @@
 #include "level/Services.h"
 #include "level/components/PhysicsObject.h"
 #include "level/items/ItemDictionaryManager.h"
-#include "physics/AfterPhysicsUpdateSystem.h"
+#include "physics/systems/AfterPhysicsUpdateSystem.h"
 
 namespace Corvane::Tumbra2 {
 namespace {

@@ -1,7 +1,7 @@
 #include "level/records/CollectionData.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 
 namespace Corvane::Tumbra2 {
 

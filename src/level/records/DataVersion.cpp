@@ -1,6 +1,6 @@
 #include "level/records/DataVersion.h"
 
-#include "framework/CrossSceneDataContainer.h"
+#include "framework/scenes/CrossSceneDataContainer.h"
 #include "level/items/Item.h"
 
 namespace Corvane::Tumbra2 {

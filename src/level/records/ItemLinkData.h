@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
-#include "engine/serial/VariantShape.h"
+#include "engine/serial/shapes/VariantShape.h"
 #include "framework/values/Values.h"
 #include "physics/records/ItemComponentData.h"
 

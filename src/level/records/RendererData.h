@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/resources/Material.h"
+#include "engine/render/resources/Mesh.h"
 #include "physics/records/ItemComponentData.h"
 
 namespace Corvane::Tumbra2 {

@@ -2,7 +2,7 @@
 #include "engine/dynamics/BodyMotion.h"
 #include "engine/dynamics/DynamicsSystem.h"
 #include "physics/Components.h"
-#include "physics/EnvironmentInteractManager.h"
+#include "physics/environment/EnvironmentInteractManager.h"
 #include "physics/systems/Systems.h"
 
 namespace Corvane::Tumbra2 {

@@ -1,7 +1,7 @@
 #include "engine/dynamics/BodyMotion.h"
 #include "physics/Components.h"
-#include "physics/EnvironmentInteractManager.h"
 #include "physics/Services.h"
+#include "physics/environment/EnvironmentInteractManager.h"
 #include "physics/systems/Systems.h"
 
 namespace Corvane::Tumbra2 {

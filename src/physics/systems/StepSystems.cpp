@@ -2,9 +2,9 @@
 #include "engine/dynamics/DynamicsSystem.h"
 #include "engine/host/Host.h"
 #include "framework/input/InputUpdate.h"
-#include "physics/AfterPhysicsUpdateSystem.h"
 #include "physics/Components.h"
 #include "physics/FrameTimer.h"
+#include "physics/systems/AfterPhysicsUpdateSystem.h"
 #include "physics/systems/Systems.h"
 
 namespace Corvane::Tumbra2 {

@@ -1,6 +1,6 @@
 #include "roads/documents/XmlAllTypes.h"
 
-#include "level/maps/CustomMapSceneSettings.h"
+#include "level/maps/settings/CustomMapSceneSettings.h"
 #include "level/records/CollectionData.h"
 #include "level/records/ExecutorData.h"
 #include "level/records/ItemLinkData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/serial/KnownTypes.h"
+#include "engine/serial/shapes/KnownTypes.h"
 #include "framework/Namespaces.h"
 
 /// The types that may occur in a level document.

@@ -1,7 +1,7 @@
 #include "roads/geometry/MeshUtil.h"
 
 #include "engine/core/Errors.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/resources/Mesh.h"
 
 #include <algorithm>
 #include <map>

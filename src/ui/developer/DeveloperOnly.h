@@ -2,7 +2,7 @@
 
 #include "engine/host/Host.h"
 #include "engine/scene/Behaviour.h"
-#include "framework/CrossSceneDataContainer.h"
+#include "framework/scenes/CrossSceneDataContainer.h"
 
 namespace Corvane::Tumbra2 {
 

@@ -3,7 +3,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/widgets/text/Label.h"
 #include "gameplay/LevelManager.h"
-#include "physics/AfterPhysicsUpdateSystem.h"
+#include "physics/systems/AfterPhysicsUpdateSystem.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "ui/developer/OptionButtonManager.h"
 
 #include "engine/host/Host.h"
-#include "engine/render/Properties.h"
+#include "engine/render/resources/Properties.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/text/Label.h"

@@ -1,14 +1,14 @@
 #include "ui/framework/UIFrameworkTypes.h"
 
-#include "ui/framework/ClickSound.h"
-#include "ui/framework/IconToggle.h"
-#include "ui/framework/MenuButton.h"
-#include "ui/framework/MobileButton.h"
-#include "ui/framework/ModalWindowManager.h"
-#include "ui/framework/NavigationManager.h"
-#include "ui/framework/PanelUIManager.h"
-#include "ui/framework/UITag.h"
-#include "ui/framework/UITheme.h"
+#include "ui/framework/controls/ClickSound.h"
+#include "ui/framework/controls/IconToggle.h"
+#include "ui/framework/controls/MenuButton.h"
+#include "ui/framework/controls/MobileButton.h"
+#include "ui/framework/controls/UITag.h"
+#include "ui/framework/controls/UITheme.h"
+#include "ui/framework/navigation/ModalWindowManager.h"
+#include "ui/framework/navigation/NavigationManager.h"
+#include "ui/framework/panels/PanelUIManager.h"
 #include "ui/framework/perspective/HoverPerspectiveUI.h"
 
 namespace Corvane::Tumbra2 {

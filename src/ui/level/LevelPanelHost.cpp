@@ -1,7 +1,7 @@
 #include "ui/level/LevelPanelHost.h"
 
-#include "ui/framework/NavigationManager.h"
-#include "ui/framework/PanelUIManager.h"
+#include "ui/framework/navigation/NavigationManager.h"
+#include "ui/framework/panels/PanelUIManager.h"
 
 namespace Corvane::Tumbra2 {
 

@@ -8,7 +8,7 @@
 #include "gameplay/ball/PlayerSpawner.h"
 #include "gameplay/camera/CameraController.h"
 #include "ui/LevelPresentation.h"
-#include "ui/framework/MobileButton.h"
+#include "ui/framework/controls/MobileButton.h"
 
 namespace Corvane::Tumbra2 {
 

@@ -16,8 +16,8 @@
 #include "ui/GetLevelResources.h"
 #include "ui/LevelPresentation.h"
 #include "ui/QuestTexts.h"
-#include "ui/framework/MobileButton.h"
-#include "ui/framework/NavigationPage.h"
+#include "ui/framework/controls/MobileButton.h"
+#include "ui/framework/navigation/NavigationPage.h"
 #include "ui/level/CollectionUIManager.h"
 
 namespace Corvane::Tumbra2 {

@@ -1,6 +1,6 @@
 #include "ui/menu/BlurredView.h"
 
-#include "engine/render/SceneCamera.h"
+#include "engine/render/objects/SceneCamera.h"
 #include "engine/widgets/graphics/Picture.h"
 
 namespace Corvane::Tumbra2 {

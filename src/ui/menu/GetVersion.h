@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/text/Label.h"
-#include "framework/CrossSceneDataContainer.h"
+#include "framework/scenes/CrossSceneDataContainer.h"
 
 namespace Corvane::Tumbra2 {
 

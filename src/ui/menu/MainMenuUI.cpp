@@ -1,7 +1,7 @@
 #include "ui/menu/MainMenuUI.h"
 
 #include "engine/host/Host.h"
-#include "framework/CrossSceneDataContainer.h"
+#include "framework/scenes/CrossSceneDataContainer.h"
 #include "gameplay/LevelInfoOverride.h"
 #include "gameplay/sound/BgmManager.h"
 

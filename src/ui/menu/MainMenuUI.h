@@ -3,9 +3,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/widgets/layout/Canvas.h"
 #include "framework/Singleton.h"
-#include "ui/framework/MobileButton.h"
-#include "ui/framework/ModalWindowManager.h"
-#include "ui/framework/PanelUIManager.h"
+#include "ui/framework/controls/MobileButton.h"
+#include "ui/framework/navigation/ModalWindowManager.h"
+#include "ui/framework/panels/PanelUIManager.h"
 #include "ui/store/GameSDKManager.h"
 
 namespace Corvane::Tumbra2 {

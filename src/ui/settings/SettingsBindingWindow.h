@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/host/input/Controls.h"
-#include "ui/framework/ModalWindowManager.h"
+#include "ui/framework/navigation/ModalWindowManager.h"
 
 namespace Corvane::Tumbra2::Settings {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/ModalWindowManager.h"
+#include "ui/framework/navigation/ModalWindowManager.h"
 #include "ui/settings/SettingsUI.h"
 #include "ui/settings/SettingsUIItem.h"
 

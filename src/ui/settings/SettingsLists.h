@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/controls/ScrollView.h"
-#include "ui/framework/MenuButton.h"
+#include "ui/framework/controls/MenuButton.h"
 
 namespace Corvane::Tumbra2::Settings {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/PanelUIManager.h"
+#include "ui/framework/panels/PanelUIManager.h"
 
 namespace Corvane::Tumbra2::Settings {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/controls/Slider.h"
-#include "ui/framework/MobileButton.h"
+#include "ui/framework/controls/MobileButton.h"
 
 namespace Corvane::Tumbra2::Settings {
 

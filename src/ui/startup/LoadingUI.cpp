@@ -6,7 +6,7 @@
 #include "engine/widgets/motion/Animator.h"
 #include "engine/widgets/text/Label.h"
 #include "framework/DebugText.h"
-#include "framework/GCManager.h"
+#include "framework/scenes/GCManager.h"
 #include "framework/settings/SettingsManager.h"
 #include "gameplay/LevelInfoOverride.h"
 #include "gameplay/LevelManager.h"
@@ -18,7 +18,7 @@
 #include "level/loader/TMSXLoader.h"
 #include "ui/GetLevelResources.h"
 #include "ui/LevelPresentation.h"
-#include "ui/framework/UITag.h"
+#include "ui/framework/controls/UITag.h"
 
 namespace Corvane::Tumbra2 {
 

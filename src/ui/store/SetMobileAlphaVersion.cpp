@@ -1,7 +1,7 @@
 #include "ui/store/SetMobileAlphaVersion.h"
 
 #include "engine/host/Host.h"
-#include "framework/CrossSceneDataContainer.h"
+#include "framework/scenes/CrossSceneDataContainer.h"
 #include "ui/store/GameSDKManager.h"
 
 namespace Corvane::Tumbra2 {

@@ -2,7 +2,7 @@
 
 #include "framework/DebugText.h"
 #include "framework/Singleton.h"
-#include "ui/framework/ModalWindowManager.h"
+#include "ui/framework/navigation/ModalWindowManager.h"
 
 namespace Corvane::Tumbra2 {
 

@@ -1,7 +1,7 @@
 #include "Studio.h"
-#include "engine/render/DistanceBandGroup.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/objects/MeshRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/visibility/DistanceBandGroup.h"
 
 namespace Corvane::Engine {
 namespace {

@@ -1,8 +1,8 @@
 #include "Studio.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Overlay.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SceneCamera.h"
+#include "engine/render/objects/MeshRenderer.h"
+#include "engine/render/objects/SceneCamera.h"
+#include "engine/render/particles/ParticleSystem.h"
 
 namespace Corvane::Engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "Studio.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Terrain.h"
-#include "engine/render/VideoPlayer.h"
+#include "engine/render/objects/MeshRenderer.h"
+#include "engine/render/objects/Terrain.h"
+#include "engine/render/video/VideoPlayer.h"
 
 namespace Corvane::Engine {
 namespace {

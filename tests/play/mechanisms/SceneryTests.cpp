@@ -1,11 +1,11 @@
-#include "engine/render/LightSource.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SceneCamera.h"
+#include "engine/render/objects/LightSource.h"
+#include "engine/render/objects/SceneCamera.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "framework/settings/SettingsManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/scenery/Lamps.h"
 #include "gameplay/scenery/PillarFadeIn.h"
-#include "level/maps/CustomMapSceneSettings.h"
+#include "level/maps/settings/CustomMapSceneSettings.h"
 #include "play/mechanisms/Course.h"
 
 namespace Corvane::Tumbra2 {

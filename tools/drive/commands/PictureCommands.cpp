@@ -1,6 +1,6 @@
 #include "drive/commands/Commands.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/SceneCamera.h"
+#include "engine/render/objects/SceneCamera.h"
 #include "framework/utility/BlurImage.h"
 #include "gameplay/ball/PlayerSpawner.h"
 

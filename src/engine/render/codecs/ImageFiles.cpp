@@ -1,5 +1,5 @@
 #include "engine/core/Errors.h"
-#include "engine/render/Image.h"
+#include "engine/render/resources/Image.h"
 
 #include <png.h>
 #include <tinyexr.h>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/render/Material.h"
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/GpuTexture.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/UploadCache.h"
+#include "engine/render/resources/Material.h"
 
 #include <map>
 #include <set>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Mesh.h"
 #include "engine/render/gl/GlName.h"
+#include "engine/render/resources/Mesh.h"
 
 namespace Corvane::Engine {
 

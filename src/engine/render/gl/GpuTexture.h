@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/host/Host.h"
-#include "engine/render/Texture.h"
 #include "engine/render/gl/GlName.h"
+#include "engine/render/resources/Texture.h"
 
 namespace Corvane::Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Properties.h"
 #include "engine/render/gl/GlName.h"
+#include "engine/render/resources/Properties.h"
 
 namespace Corvane::Engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/ChangeStamp.h"
+#include "engine/render/resources/ChangeStamp.h"
 
 #include <unordered_map>
 

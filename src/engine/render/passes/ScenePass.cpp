@@ -1,6 +1,6 @@
 #include "engine/render/passes/ScenePass.h"
 
-#include "engine/render/DecalProjector.h"
+#include "engine/render/objects/DecalProjector.h"
 #include "engine/render/passes/ParticleGeometry.h"
 
 #include <glm/matrix.hpp>

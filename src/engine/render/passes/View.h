@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/render/Environment.h"
-#include "engine/render/Frustum.h"
-#include "engine/render/LightSource.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SceneCamera.h"
 #include "engine/render/gl/Device.h"
+#include "engine/render/objects/Environment.h"
+#include "engine/render/objects/LightSource.h"
+#include "engine/render/objects/MeshRenderer.h"
+#include "engine/render/objects/SceneCamera.h"
+#include "engine/render/visibility/Frustum.h"
 
 namespace Corvane::Engine {
 

@@ -1,8 +1,8 @@
 #include "engine/core/Log.h"
 #include "engine/serial/BinaryForm.h"
 #include "engine/serial/FormSteps.h"
-#include "engine/serial/KnownTypes.h"
 #include "engine/serial/binary/Entry.h"
+#include "engine/serial/shapes/KnownTypes.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/serial/Shape.h"
+#include "engine/serial/shapes/Shape.h"
 
 namespace Corvane::Engine::Binary {
 

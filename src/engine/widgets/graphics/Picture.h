@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "engine/widgets/graphics/Graphic.h"
 #include "engine/widgets/graphics/Sprite.h"
 

@@ -1,6 +1,6 @@
 #include "framework/utility/meshes/MeshKDTree.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/objects/MeshRenderer.h"
 
 namespace Corvane::Utility {
 

@@ -1,6 +1,6 @@
 #include "framework/utility/meshes/SetNoiseVertexColor.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/objects/MeshRenderer.h"
 
 namespace Corvane::Utility {
 

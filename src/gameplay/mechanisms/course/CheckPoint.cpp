@@ -1,7 +1,7 @@
 #include "gameplay/mechanisms/course/CheckPoint.h"
 
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/objects/MeshRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/ball/PlayerSpawner.h"
 #include "gameplay/effects/Feedback.h"

@@ -8,7 +8,7 @@
 #include "gameplay/ball/PlayerSpawner.h"
 #include "gameplay/effects/Feedback.h"
 #include "level/components/PhysicsObject.h"
-#include "physics/AddExplosionForce.h"
+#include "physics/environment/AddExplosionForce.h"
 
 namespace Corvane::Tumbra2 {
 

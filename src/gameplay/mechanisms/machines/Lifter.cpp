@@ -2,7 +2,7 @@
 
 #include "gameplay/LevelManager.h"
 #include "level/items/Item.h"
-#include "physics/AfterPhysicsUpdateSystem.h"
+#include "physics/systems/AfterPhysicsUpdateSystem.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "gameplay/LevelManager.h"
 #include "level/components/PhysicsObject.h"
 #include "level/items/Item.h"
-#include "physics/AfterPhysicsUpdateSystem.h"
+#include "physics/systems/AfterPhysicsUpdateSystem.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "gameplay/mechanisms/pickups/LockedDoor.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/objects/MeshRenderer.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/effects/Feedback.h"
 #include "level/Services.h"

@@ -1,12 +1,12 @@
 #include "gameplay/mechanisms/pickups/ScoreBallFollowBall.h"
 
 #include "engine/core/Random.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/Services.h"
 #include "gameplay/ball/PlayerSpawner.h"
 #include "gameplay/effects/Feedback.h"
-#include "physics/AfterPhysicsUpdateSystem.h"
+#include "physics/systems/AfterPhysicsUpdateSystem.h"
 
 namespace Corvane::Tumbra2 {
 

@@ -5,8 +5,8 @@
 #include "gameplay/ball/PlayerBall.h"
 #include "gameplay/effects/Feedback.h"
 #include "gameplay/mechanisms/pickups/CollectionItem.h"
-#include "physics/AddExplosionForce.h"
 #include "physics/FrameTimer.h"
+#include "physics/environment/AddExplosionForce.h"
 
 namespace Corvane::Tumbra2 {
 

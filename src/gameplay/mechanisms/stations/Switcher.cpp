@@ -5,7 +5,7 @@
 #include "gameplay/ball/BallCarry.h"
 #include "gameplay/ball/PlayerSpawner.h"
 #include "gameplay/effects/Feedback.h"
-#include "level/maps/CustomMapSceneSettings.h"
+#include "level/maps/settings/CustomMapSceneSettings.h"
 #include "physics/FrameTimer.h"
 
 namespace Corvane::Tumbra2 {

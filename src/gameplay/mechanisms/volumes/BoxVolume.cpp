@@ -5,7 +5,7 @@
 #include "engine/dynamics/BodyMotion.h"
 #include "engine/entities/DefaultWorld.h"
 #include "physics/Components.h"
-#include "physics/EntityTracker.h"
+#include "physics/builders/EntityTracker.h"
 
 namespace Corvane::Tumbra2 {
 

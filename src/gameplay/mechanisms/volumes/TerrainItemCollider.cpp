@@ -3,8 +3,8 @@
 #include "engine/dynamics/BodyMotion.h"
 #include "engine/entities/DefaultWorld.h"
 #include "physics/Components.h"
-#include "physics/EntityTracker.h"
-#include "physics/PhysicsEntityCreator.h"
+#include "physics/builders/EntityTracker.h"
+#include "physics/builders/PhysicsEntityCreator.h"
 
 namespace Corvane::Tumbra2 {
 

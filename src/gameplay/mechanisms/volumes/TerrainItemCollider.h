@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Terrain.h"
+#include "engine/render/objects/Terrain.h"
 #include "level/loader/ConvertToEntity.h"
 #include "physics/records/PhysicsObjectData.h"
 

@@ -1,8 +1,8 @@
 #include "level/maps/assets/CorvAssetSerialization.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Mesh.h"
+#include "engine/render/resources/Texture.h"
 
 #include <algorithm>
 #include <cmath>

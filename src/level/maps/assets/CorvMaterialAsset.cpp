@@ -1,7 +1,7 @@
 #include "level/maps/assets/CorvMaterialAsset.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "level/maps/assets/MaterialAppliers.h"
 
 namespace Corvane::TME {

@@ -1,6 +1,6 @@
 #include "level/maps/assets/MaterialAppliers.h"
 
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "level/maps/CustomMapAssetManager.h"
 
 namespace Corvane::TME {

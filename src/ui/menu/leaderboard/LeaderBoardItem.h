@@ -2,7 +2,7 @@
 
 #include "engine/widgets/graphics/Picture.h"
 #include "engine/widgets/text/Label.h"
-#include "ui/framework/MenuButton.h"
+#include "ui/framework/controls/MenuButton.h"
 
 namespace Corvane::Tumbra2 {
 

@@ -1,6 +1,6 @@
 #include "ui/menu/leaderboard/LeaderBoardItemsList.h"
 
-#include "ui/framework/UISFXManager.h"
+#include "ui/framework/controls/UISFXManager.h"
 
 #include <algorithm>
 

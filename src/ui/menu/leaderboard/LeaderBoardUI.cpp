@@ -5,8 +5,8 @@
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/graphics/Picture.h"
 #include "engine/widgets/text/Label.h"
-#include "ui/framework/UITag.h"
-#include "ui/framework/UITheme.h"
+#include "ui/framework/controls/UITag.h"
+#include "ui/framework/controls/UITheme.h"
 
 namespace Corvane::Tumbra2::UI {
 

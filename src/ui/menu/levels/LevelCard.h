@@ -5,7 +5,7 @@
 #include "engine/widgets/pointers/Pointer.h"
 #include "engine/widgets/text/Label.h"
 #include "framework/levels/LevelData.h"
-#include "ui/framework/UITag.h"
+#include "ui/framework/controls/UITag.h"
 
 namespace Corvane::Tumbra2 {
 

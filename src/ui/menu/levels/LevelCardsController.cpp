@@ -1,10 +1,10 @@
 #include "ui/menu/levels/LevelCardsController.h"
 
 #include "engine/scene/Scenes.h"
-#include "framework/CrossSceneDataContainer.h"
+#include "framework/scenes/CrossSceneDataContainer.h"
 #include "framework/userdata/UserDataManager.h"
 #include "gameplay/effects/TransitionManager.h"
-#include "ui/framework/UISFXManager.h"
+#include "ui/framework/controls/UISFXManager.h"
 #include "ui/menu/MainMenuUI.h"
 #include "ui/menu/levels/SelectLevelUI.h"
 #include "ui/store/GameSDKManager.h"

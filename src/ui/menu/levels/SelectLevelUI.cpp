@@ -1,6 +1,6 @@
 #include "ui/menu/levels/SelectLevelUI.h"
 
-#include "framework/PlayerPrefsManager.h"
+#include "framework/settings/PlayerPrefsManager.h"
 #include "framework/userdata/UserDataManager.h"
 #include "ui/menu/levels/LevelCardsController.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/framework/MenuButton.h"
-#include "ui/framework/ModalWindowManager.h"
+#include "ui/framework/controls/MenuButton.h"
+#include "ui/framework/navigation/ModalWindowManager.h"
 
 namespace Corvane::Tumbra2 {
 

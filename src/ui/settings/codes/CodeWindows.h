@@ -3,7 +3,7 @@
 // The two windows by which progress is carried from one device to another as a line of text.
 
 #include "engine/widgets/controls/InputField.h"
-#include "ui/framework/MenuButton.h"
+#include "ui/framework/controls/MenuButton.h"
 
 namespace Corvane::Tumbra2::Settings {
 

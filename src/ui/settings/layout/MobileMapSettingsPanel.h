@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/controls/Slider.h"
-#include "ui/framework/MobileButton.h"
+#include "ui/framework/controls/MobileButton.h"
 #include "ui/settings/layout/ButtonMapSettingsUIButton.h"
 
 namespace Corvane::Tumbra2 {

@@ -32,7 +32,8 @@ btScalar IslandSolver::solveGroup(btCollisionObject** bodies, int bodyCount, btP
 {
     // The contacts must iterate along with the joints, or the planks hold and the ball falls through them. Warm
     // started, joints between like masses hold with fewer: eight hinged planks of mass 1 part by 0.7 mm, and by 2.4 mm
-    // under a rolling ball of mass 1.5. A lighter ball makes its island one of unequal masses.
+    // under a rolling ball of mass 1.5. A ball of less than a quarter of a plank's mass, or of more than four times it,
+    // makes the island one of unequal masses.
     btContactSolverInfo island = info;
     if (MixesHeavyAndLight({bodies, bodies + bodyCount}))
         island.m_numIterations = std::max(info.m_numIterations, HardIslandIterations);

@@ -66,36 +66,106 @@ TEST(Joints, ASpringSwingsAtItsFrequency)
     EXPECT_NEAR(400.0f / (crossings.back() - crossings.front()), 2, 0.06f);
 }
 
-TEST(Joints, ABridgeOfLightPlanksHoldsAHeavyBall)
-{
-    constexpr int PlankCount = 8;
-    constexpr Vector3 Back{0, 0, -0.25f}, Front{0, 0, 0.25f};
+/// Eight planks hinged end to end, with a hinge to the world at either end, laid in a sag.
+struct Bridge {
+    static constexpr int PlankCount = 8;
+    static constexpr Vector3 Back{0, 0, -0.25f}, Front{0, 0, 0.25f};
+
     Playground ground;
     std::vector<Entity> planks;
     Vector3 end;
-    for (int i = 0; i < PlankCount; ++i) {
-        const Quaternion sag = AngleAxis(5 * (3.5f - i), Axis::Right);
-        const Entity plank = ground.AddDynamic(Box({1.5f, 0.1f, 0.48f}), end + sag * Front, 0.5f);
-        ground.entities.Edit<LocalTransform>(plank).rotation = sag;
-        ground.entities.Create(JointBodies{plank, i > 0 ? planks.back() : Entity{}},
-                               BodyJoint::Hinge({Back}, {i > 0 ? Front : end}));
-        planks.push_back(plank);
-        end += sag * (Front - Back);
-    }
-    ground.entities.Create(JointBodies{planks.back()}, BodyJoint::Hinge({Front}, {end}));
-    const Entity ball = ground.AddBall({0, 0.25f, 0.75f}, {}, 10);
+    float laidMiddleHeight = 0;
 
-    const auto at = [&](int plank, Vector3 local) {
-        return ground.entities.Get<LocalTransform>(planks[plank]).TransformPoint(local);
-    };
-    float widestGap = 0;
-    for (int step = 0; step < 500; ++step) {
-        ground.Step();
-        for (int i = 1; i < PlankCount; ++i)
-            widestGap = std::max(widestGap, glm::distance(at(i - 1, Front), at(i, Back)));
+    explicit Bridge(float plankMass, BodyDamping damping = {})
+    {
+        for (int i = 0; i < PlankCount; ++i) {
+            const Quaternion sag = AngleAxis(5 * (3.5f - i), Axis::Right);
+            const Entity plank = ground.AddDynamic(Box({1.5f, 0.1f, 0.48f}), end + sag * Front, plankMass);
+            ground.entities.Edit<LocalTransform>(plank).rotation = sag;
+            ground.entities.Set(plank, damping);
+            ground.entities.Create(JointBodies{plank, i > 0 ? planks.back() : Entity{}},
+                                   BodyJoint::Hinge({Back}, {i > 0 ? Front : end}));
+            planks.push_back(plank);
+            end += sag * (Front - Back);
+        }
+        ground.entities.Create(JointBodies{planks.back()}, BodyJoint::Hinge({Front}, {end}));
+        laidMiddleHeight = MiddleHeight();
     }
-    EXPECT_LT(widestGap, 0.01f);
-    EXPECT_GT(ground.Position(ball).y, -0.2f);
+
+    Vector3 At(int plank, Vector3 local) const
+    {
+        return ground.entities.Get<LocalTransform>(planks[plank]).TransformPoint(local);
+    }
+
+    float MiddleHeight() const { return At(PlankCount / 2, Back).y; }
+
+    /// How far apart the hinges that join the planks to each other and to the far end are.
+    float WidestGap() const
+    {
+        float widest = glm::distance(At(PlankCount - 1, Front), end);
+        for (int i = 1; i < PlankCount; ++i)
+            widest = std::max(widest, glm::distance(At(i - 1, Front), At(i, Back)));
+        return widest;
+    }
+
+    /// Steps, and returns the widest gap seen.
+    float Step(int count)
+    {
+        float widest = 0;
+        for (int step = 0; step < count; ++step) {
+            ground.Step();
+            widest = std::max(widest, WidestGap());
+        }
+        return widest;
+    }
+
+    float LowestPlank() const
+    {
+        float lowest = 0;
+        for (const Entity plank : planks)
+            lowest = std::min(lowest, ground.Position(plank).y);
+        return lowest;
+    }
+
+    float FastestPlank() const
+    {
+        float fastest = 0;
+        for (const Entity plank : planks)
+            fastest = std::max(fastest, glm::length(ground.Velocity(plank)));
+        return fastest;
+    }
+};
+
+TEST(Joints, ABridgeOfLightPlanksHoldsAHeavyBall)
+{
+    Bridge bridge(0.5f);
+    const Entity ball = bridge.ground.AddBall({0, 0.25f, 0.75f}, {}, 10);
+    EXPECT_LT(bridge.Step(500), 0.01f);
+    EXPECT_GT(bridge.ground.Position(ball).y, -0.2f);
+}
+
+TEST(Joints, ABridgeHangsStillAndHoldsTheBallsThatCrossIt)
+{
+    // A paper ball, and the heaviest that a bridge of planks of mass 1 lets over, at a brisk roll.
+    for (const float ballMass : {0.2f, 1.5f}) {
+        SCOPED_TRACE(testing::Message() << "ball of mass " << ballMass);
+        Bridge bridge(1, {1.5f, 1.5f});
+        EXPECT_LT(bridge.Step(500), 0.002f);
+        EXPECT_NEAR(bridge.MiddleHeight(), bridge.laidMiddleHeight, 0.02f);
+        EXPECT_LT(bridge.FastestPlank(), 0.01f);
+
+        const Entity ball = bridge.ground.AddBall({0, 0.4f, 0.3f}, {{0, 0, 3}, {}}, ballMass);
+        float widest = 0;
+        float leastClearance = 1;  // Of the ball's centre above the lowest plank's, while it is over the bridge.
+        for (int step = 0; step < 300; ++step) {
+            widest = std::max(widest, bridge.Step(1));
+            const Vector3 at = bridge.ground.Position(ball);
+            if (at.z > 0 && at.z < bridge.end.z)
+                leastClearance = std::min(leastClearance, at.y - bridge.LowestPlank());
+        }
+        EXPECT_LT(widest, 0.005f);
+        EXPECT_GT(leastClearance, Radius);
+    }
 }
 
 TEST(Joints, FollowTheirComponentsAndEndWithEitherBody)

@@ -43,7 +43,7 @@ void Store(btScalar* target, Vector3 vector)
 }  // namespace
 
 JointLink::JointLink(BulletWorld& world, Body& a, Body* b, const BodyJoint& joint, bool enableCollision)
-    : btTypedConstraint(D6_CONSTRAINT_TYPE, a.Rigid(), b ? b->Rigid() : getFixedBody()), _world(world), _a(a), _b(b),
+    : WarmJoint(D6_CONSTRAINT_TYPE, a.Rigid(), b ? b->Rigid() : getFixedBody()), _world(world), _a(a), _b(b),
       _frameA(joint.frameA.ToPose()), _frameB(joint.frameB.ToPose()), _limits(joint.limits)
 {
     const bool separates = b && !enableCollision;

@@ -6,7 +6,7 @@
 namespace Corvane::Engine {
 
 /// Bullet's twin of a `BodyJoint`. It must not outlive its bodies.
-class JointLink final : public btTypedConstraint {
+class JointLink final : public WarmJoint {
 public:
     /// Without `b`, it joins `a` to the world.
     JointLink(BulletWorld& world, Body& a, Body* b, const BodyJoint& joint, bool enableCollision);

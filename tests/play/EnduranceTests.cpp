@@ -85,8 +85,11 @@ protected:
         Tap({"NextLevel"});
         Do("until scene 1_Loading \n until state EnableTimer");
 
-        const auto namesTheSave = [](const std::string& line) { return line.find("UserData") != line.npos; };
-        EXPECT_TRUE(std::ranges::any_of(log.errors, namesTheSave));
+        // Settings and progress both go unsaved, and each must say so: a line on one does not speak for the other.
+        for (const std::string_view lost : {"settings", "in Saving the result"}) {
+            const auto says = [&](const std::string& line) { return line.find(lost) != line.npos; };
+            EXPECT_TRUE(std::ranges::any_of(log.errors, says)) << lost;
+        }
         log.errors.clear();
     }
 };

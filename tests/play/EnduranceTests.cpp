@@ -95,7 +95,7 @@ protected:
 };
 
 #if __has_feature(address_sanitizer)
-constexpr int MonkeySeconds = 300;  // The sanitizers make an hour ten times as long.
+constexpr int MonkeySeconds = 300;  // Sanitized, an hour on the clock would take about five minutes.
 constexpr std::array<std::string_view, 1> MonkeyReaches = {"EnableTimer"};
 #else
 constexpr int MonkeySeconds = 3600;  // An hour on the virtual clock takes about a minute and a half.

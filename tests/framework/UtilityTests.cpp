@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 namespace Corvane::Tumbra2 {
@@ -21,12 +22,13 @@ using namespace testing;
 TEST(KDTree, AgreesWithASearchOfEveryPoint)
 {
     Random random(1);
+    const auto insideUnitSphere = [&] { return random.OnUnitSphere() * std::cbrt(random.Value()); };
     std::vector<Vector3> points(500);
     for (Vector3& point : points)
-        point = glm::round(random.InsideUnitSphere() * 8.0f);  // Many share a plane, and some a place.
+        point = glm::round(insideUnitSphere() * 8.0f);  // Many share a plane, and some a place.
     const KDTree tree = KDTree::MakeFromPoints(points);
     for (int query = 0; query < 500; ++query) {
-        const Vector3 target = random.InsideUnitSphere() * 12.0f;
+        const Vector3 target = insideUnitSphere() * 12.0f;
         const auto distance = [&](Vector3 point) { return glm::distance(point, target); };
         const float nearest = distance(std::ranges::min(points, {}, distance));
         EXPECT_EQ(distance(points.at(tree.FindNearest(target))), nearest);

@@ -85,14 +85,17 @@ protected:
         Tap({"NextLevel"});
         Do("until scene 1_Loading \n until state EnableTimer");
 
-        const auto namesTheSave = [](const std::string& line) { return line.find("UserData") != line.npos; };
-        EXPECT_TRUE(std::ranges::any_of(log.errors, namesTheSave));
+        // Settings and progress both go unsaved, and each must say so: a line on one does not speak for the other.
+        for (const std::string_view lost : {"settings", "in Saving the result"}) {
+            const auto says = [&](const std::string& line) { return line.find(lost) != line.npos; };
+            EXPECT_TRUE(std::ranges::any_of(log.errors, says)) << lost;
+        }
         log.errors.clear();
     }
 };
 
 #if __has_feature(address_sanitizer)
-constexpr int MonkeySeconds = 300;  // The sanitizers make an hour ten times as long.
+constexpr int MonkeySeconds = 300;  // Sanitized, an hour on the clock would take about five minutes.
 constexpr std::array<std::string_view, 1> MonkeyReaches = {"EnableTimer"};
 #else
 constexpr int MonkeySeconds = 3600;  // An hour on the virtual clock takes about a minute and a half.

@@ -52,12 +52,6 @@ Vector3 Random::OnUnitSphere()
     return {radius * std::cos(angle), height, radius * std::sin(angle)};
 }
 
-Vector3 Random::InsideUnitSphere()
-{
-    const Vector3 direction = OnUnitSphere();
-    return direction * std::cbrt(Value());
-}
-
 std::string NewGuid()
 {
     static std::mt19937_64 source{std::random_device()()};

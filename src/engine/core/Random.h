@@ -23,7 +23,6 @@ public:
     /// `high` itself never comes, unless it is `low`.
     int Range(int low, int high);
     Vector3 OnUnitSphere();
-    Vector3 InsideUnitSphere();
 
 private:
     std::uint64_t _state = 0;

@@ -116,16 +116,22 @@ void FirstFrame(benchmark::State& state)
 }
 
 /// The most memory that the game holds while it loads a level and the pilot plays its first twenty seconds, drawn at
-/// 1280 by 720 as in `LevelFrames`. The argument is the level.
+/// 1280 by 720 as in `LevelFrames`. The argument is the level, or 0 for five seconds of the main menu after the logo,
+/// which every player passes on the way to a level.
 void LevelMemory(benchmark::State& state)
 {
     const TemporaryFolder data;
     const int level = static_cast<int>(state.range());
-    const std::string commands = fmt::format(
-        "draw off\nuntil state SpawningInitialParticle\ndraw on\nuntil state EnableTimer\npilot Level{:02} 20\n",
-        level);
+    std::vector<std::string> options = {"--data", data.Path().string()};
+    std::string commands = "until scene 0_MainMenu\nframes 300\n";
+    if (level > 0) {
+        options.insert(options.end(), {"--level", std::to_string(level)});
+        commands = fmt::format(
+            "draw off\nuntil state SpawningInitialParticle\ndraw on\nuntil state EnableTimer\npilot Level{:02} 20\n",
+            level);
+    }
     for (auto _ : state) {
-        const Launch launch = RunDriver({"--data", data.Path().string(), "--level", std::to_string(level)}, commands);
+        const Launch launch = RunDriver(options, commands);
         if (!launch.isOk)
             state.SkipWithError("The driver failed");
         state.counters["peak MB"] = launch.peakMegabytes;
@@ -133,7 +139,7 @@ void LevelMemory(benchmark::State& state)
 }
 
 BENCHMARK(FirstFrame)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(LevelMemory)->DenseRange(1, 10)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(LevelMemory)->DenseRange(0, 10)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace Corvane::Tumbra2

@@ -26,12 +26,11 @@ constexpr std::string_view Kinds[] = {"WoodenBall", "StoneBall",   "PaperBall", 
                                       "RubberBall", "BalloonBall", "StickyBall", "SpongeBall"};
 constexpr float Reach = 1.5f;  // Metres from the ball's centre to the place beyond.
 
-class OnlyOneBall : public LevelPlay, public testing::WithParamInterface<Passage> {
+class PassagePlay : public LevelPlay {
 protected:
     /// Whether a ball of that kind, reborn before the place, comes out beyond it.
-    bool Passes(std::string_view kind)
+    bool Passes(const Passage& passage, std::string_view kind, const std::string& route)
     {
-        const Passage& passage = GetParam();
         const Pose before = Drive::FindByPath(passage.before).transform.WorldPose();
         Running().OnCheckPointActivated(before * Vector3(0, 1.5f, passage.ahead), ToEuler(before.rotation).y);
         Running().rebirthBallType = kind;
@@ -40,7 +39,7 @@ protected:
         EXPECT_EQ(Ball().ballType, kind);
 
         const int deaths = Running().deathCount;
-        Do(fmt::format("pilot Places/{} {}", ShortName(passage.ball), passage.seconds));
+        Do(fmt::format("pilot {} {}", route, passage.seconds));
         const Vector3 beyond = Drive::FindByPath(passage.beyond).transform.Position();
         return Running().IsPlaying() && Running().deathCount == deaths && glm::distance(Position(), beyond) < Reach;
     }
@@ -48,15 +47,19 @@ protected:
     static std::string ShortName(std::string_view kind) { return std::string(kind.substr(0, kind.size() - 4)); }
 };
 
+class OnlyOneBall : public PassagePlay, public testing::WithParamInterface<Passage> {};
+
 TEST_P(OnlyOneBall, GetsThrough)
 {
     Enter(GetParam().level, {.seed = 4});
     std::set<std::string_view> through;
     for (const std::string_view kind : Kinds)
-        if (Passes(kind))
+        if (Passes(GetParam(), kind, "Places/" + ShortName(GetParam().ball)))
             through.insert(kind);
     EXPECT_EQ(through, std::set<std::string_view>{GetParam().ball});
 }
+
+constexpr Passage WoodAfterTheSeesaw = {"WoodenBall", 2, "HomeWood", 1.5f, "Shore", 40};
 
 const Passage Passages[] = {
     {"StoneBall", 10, "ToStone", 1.5f, "Corner/Middle", 30},
@@ -65,13 +68,28 @@ const Passage Passages[] = {
     {"SteelBall", 10, "Lead", 0.5f, "ChuteHead/Middle", 20},
     {"RubberBall", 10, "ToRubber", 1.5f, "Baths/Middle", 20},
     {"BalloonBall", 10, "ToBalloon", 1.5f, "Cross/Middle", 30},
-    {"WoodenBall", 2, "HomeWood", 1.5f, "Shore", 40},
+    WoodAfterTheSeesaw,
     {"SpongeBall", 4, "Sponge", 2.5f, "Slip/Middle", 40},
     {"StickyBall", 8, "Glue", 1.5f, "EastPost/Middle", 30},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, OnlyOneBall, testing::ValuesIn(Passages),
                          [](const testing::TestParamInfo<Passage>& info) { return std::string(info.param.ball); });
+
+// A balloon off the high end of level 2's seesaw hops along the spikes, which hurt only what stays on them. However
+// fast or slowly it comes, it must land on them again before the wind lifts it over the bars.
+TEST_F(PassagePlay, TheSpikesAfterTheSeesawBurstABalloonAtAnySpeed)
+{
+    constexpr std::string_view Route = R"([ {{ "along": "Course", "to": "Brink", "speed": {} }},
+        {{ "at": "Ramp", "speed": 2.5 }}, {{ "at": "Shore", "offset": [0, 0, 0.5], "speed": 2, "wait": 100 }} ])";
+    Enter(2, {.seed = 4});
+    // Metres per second. Held at full, a balloon climbs the seesaw at about 4.
+    for (const float speed : {2.0f, 9.0f}) {
+        const std::string name = fmt::format("At{}.json", speed);
+        content.Write(name, fmt::format(fmt::runtime(Route), speed));
+        EXPECT_FALSE(Passes(WoodAfterTheSeesaw, "BalloonBall", (content.Path() / name).string())) << "at " << speed;
+    }
+}
 
 }  // namespace
 }  // namespace Corvane::Tumbra2

@@ -31,6 +31,8 @@ protected:
     /// Whether a ball of that kind, reborn before the place, comes out beyond it.
     bool Passes(const Passage& passage, std::string_view kind, const std::string& route)
     {
+        if (!Running().IsPlaying())
+            Do("until state EnableTimer");  // The ball before broke on the way, and its death is still fading.
         const Pose before = Drive::FindByPath(passage.before).transform.WorldPose();
         Running().OnCheckPointActivated(before * Vector3(0, 1.5f, passage.ahead), ToEuler(before.rotation).y);
         Running().rebirthBallType = kind;

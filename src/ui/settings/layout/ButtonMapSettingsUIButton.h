@@ -26,7 +26,11 @@ public:
 
     /// As fractions of the surface, from its bottom left corner.
     Vector2 GetElementCenterPercent() const;
+    /// Places it as a stored layout says, wherever that is.
     void SetElementCenterByPercent(Vector2 percent) const;
+    /// Places it as near there as it can stand wholly on the surface and clear of the editor's tools. Every edit places
+    /// it so, the button's turn and size as they are now; a stored layout is shown as it was saved.
+    void MoveCenterTowards(Vector2 percent) const;
     void SetScale(float scale) const { GetTransform().SetLocalScale(Vector3(scale)); }
     void SetClockwiseTurn(int degrees) const;
 

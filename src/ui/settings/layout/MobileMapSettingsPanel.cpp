@@ -59,7 +59,7 @@ void MobileMapSettingsPanel::MoveSelectedButton(MoveDir dir) const
 {
     constexpr std::array<Vector2, 4> Directions{{{0, 1}, {0, -1}, {-1, 0}, {1, 0}}};
     const Vector2 step = At(Directions, dir, "dir") * ButtonMapSettingsUIButton::GridStep;
-    _selectedButton->SetElementCenterByPercent(_selectedButton->GetElementCenterPercent() + step);
+    _selectedButton->MoveCenterTowards(_selectedButton->GetElementCenterPercent() + step);
 }
 
 void MobileMapSettingsPanel::OnScaleSliderValueChanged(float value) const
@@ -67,6 +67,7 @@ void MobileMapSettingsPanel::OnScaleSliderValueChanged(float value) const
     const int percent = RoundToInt(value);
     scaleSliderText->text = fmt::format("{}%", percent);
     _selectedButton->SetScale(static_cast<float>(percent) / 100);
+    _selectedButton->MoveCenterTowards(_selectedButton->GetElementCenterPercent());
 }
 
 void MobileMapSettingsPanel::OnRotationSliderValueChanged(float value) const
@@ -74,6 +75,7 @@ void MobileMapSettingsPanel::OnRotationSliderValueChanged(float value) const
     const int degrees = RoundToInt(value);
     rotationSliderText->text = fmt::format("{}°", degrees);
     _selectedButton->SetClockwiseTurn(degrees);
+    _selectedButton->MoveCenterTowards(_selectedButton->GetElementCenterPercent());
 }
 
 void MobileMapSettingsPanel::Describe(Contract<MobileMapSettingsPanel>& contract)

@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/scenes/CleanAssets.h"
 #include "framework/settings/SettingsManager.h"
+#include "framework/utility/CallbackListExtensions.h"
 #include "gameplay/Services.h"
 #include "gameplay/ball/PlayerSpawner.h"
 #include "gameplay/camera/CameraController.h"
@@ -106,7 +107,7 @@ void LevelManager::SwitchState(std::unique_ptr<IState> targetState, LevelStateTy
         GetCurrentState().OnExitState();
     IState& state = *_states.emplace_back(std::move(targetState));
     levelStateType = stateType;
-    onStateChanged(stateType);
+    CallbackListExtensions::RaiseGuarded(onStateChanged, stateType);
     state.OnEnterState();
 }
 
@@ -154,7 +155,7 @@ void LevelManager::Pause()
     SettingsManager::TurnOnInputUpdate(true);
     CameraController::ReleaseCursor();
     Service<LevelPanels>::Get().OpenPanel(LevelPanels::PausePanel, false);
-    onPauseGame();
+    CallbackListExtensions::RaiseGuarded(onPauseGame);
 }
 
 void LevelManager::Resume()
@@ -167,7 +168,7 @@ void LevelManager::Resume()
     CameraController::Instance()->isPaused = false;
     CameraController::Instance()->CaptureCursorIfFree();
     Service<LevelPanels>::Get().OpenPanel(LevelPanels::HeadsUpDisplay, false);
-    onResumeGame();
+    CallbackListExtensions::RaiseGuarded(onResumeGame);
 }
 
 void LevelManager::OnAPPPause(bool pauseStatus)
@@ -222,7 +223,7 @@ void LevelManager::OnCheckPointActivated(Vector3 checkPointPosition, float angle
     rebirthPosition = checkPointPosition;
     rebirthDirection = Camera::CalculateDirection(angleY);
     PlayerSpawner::Instance()->RecoverPlayer();
-    onActiveCheckPoint();
+    CallbackListExtensions::RaiseGuarded(onActiveCheckPoint);
 }
 
 Task<> LevelManager::OnDeath()

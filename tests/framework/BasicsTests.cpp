@@ -61,7 +61,7 @@ TEST_F(Basics, TheFirstManagerStaysAndOnlyALastingOneOutlivesItsScene)
     EXPECT_EQ(Local::Instance()->Object().name, "First");
 }
 
-TEST_F(Basics, SafeInvokeGoesOnPastAFailingListener)
+TEST_F(Basics, AGuardedRaiseGoesOnPastAFailingListenerAndLogsItWithItsOwner)
 {
     Label label;
     CallbackList<bool> list;
@@ -71,9 +71,11 @@ TEST_F(Basics, SafeInvokeGoesOnPastAFailingListener)
     EXPECT_TRUE(CallbackListExtensions::SafeInvoke(list, true, true).IsCompleted());
     Service<DebugText>::Provide(&label);
     CallbackListExtensions::SafeInvoke(list, true, false);
-    EXPECT_EQ(calls, 2);
+    CallbackListExtensions::RaiseGuarded(list, true);
+    EXPECT_EQ(calls, 3);
     EXPECT_THAT(label.notes, ElementsAre("Error Execute: [0][Label.Break]"));
-    EXPECT_THAT(log.errors, ElementsAre());
+    EXPECT_THAT(log.errors, ElementsAre("Error: broken in Label.Break", "Error: broken in Label.Break",
+                                        "Error: broken in Label.Break"));
 }
 
 TEST_F(Basics, ValuesCompareExactlyAndReadAsCompactJson)

@@ -193,6 +193,16 @@ TEST_F(SoundAndEffects, ATransitionReplacesTheLastAndCallsBackOnceBehindAFullCov
     EXPECT_FALSE(Object("TransitionManager").Get<Canvas>().IsEnabled());
 }
 
+TEST_F(SoundAndEffects, ATransitionWhoseCallbackThrowsStillUncovers)
+{
+    TransitionManager::Instance()->StartTransition(Color::Black, 0.5f, [] { throw Error("the callback broke"); });
+    RunFrames(150);
+    EXPECT_EQ(Object("Cover").Get<Picture>().color, Color::Clear);
+    EXPECT_FALSE(Object("TransitionManager").Get<Canvas>().IsEnabled());
+    EXPECT_EQ(log.errors, std::vector<std::string>{"Error: the callback broke in the callback of a transition"});
+    log.errors.clear();
+}
+
 TEST(InputFacade, DisablingInputSilencesTheGamepadAlone)
 {
     using Input::InputManager;

@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace Corvane::Tumbra2 {
 namespace {
 
@@ -110,6 +112,41 @@ TEST(Trigger, FollowsItsItemAndIsSilentOnceThatWasDestroyed)
     Drift(level);
     EXPECT_EQ(heard, "enter exit");
     EXPECT_THAT(level.log.errors, IsEmpty());
+}
+
+TEST(Trigger, AReceiverThatThrowsCostsOnlyItsOwnEvent)
+{
+    TestLevel level;
+    level.Load(std::string(Drifter) + R"({"name": "Gate A", "behaviours": {"Item": {
+        "trigger": {"triggerEnterEvent": true, "triggerExitEvent": true}}}},
+        {"name": "Gate B", "behaviours": {"Item": {"trigger": {"triggerEnterEvent": true, "triggerExitEvent": true}}}},
+        {"name": "Wall", "position": [2.5, 0, 0], "behaviours": {"Item": {
+        "physicsObject": {"colliderType": "Box", "collisionEnterEvent": true}}}})");
+    level.Build();
+    level.Play();
+    std::vector<std::string> heard;
+    const auto hearAndThrow = [&](std::string what) {
+        return [&heard, what](const auto&) {
+            heard.push_back(what);
+            throw Error("{} broke", what);
+        };
+    };
+    // Both gates are entered and left in the same steps, and each of the wall's two receivers fails.
+    for (const char* gate : {"Gate A", "Gate B"}) {
+        level.ItemOf(gate).trigger->onTriggerEnter.Add(&level.ItemOf(gate), hearAndThrow(gate + std::string(" in")));
+        level.ItemOf(gate).trigger->onTriggerExit.Add(&level.ItemOf(gate), hearAndThrow(gate + std::string(" out")));
+    }
+    level.BodyOf("Wall").onCollisionEnter.Add(&level.ItemOf("Wall"), hearAndThrow("wall"));
+    level.BodyOf("Wall").onCollisionEnter.Add(&level.ItemOf("Wall"), hearAndThrow("wall again"));
+    Drift(level);
+
+    std::ranges::sort(heard);
+    EXPECT_THAT(heard, ElementsAre("Gate A in", "Gate A out", "Gate B in", "Gate B out", "wall", "wall again"));
+    std::ranges::sort(level.log.errors);
+    EXPECT_THAT(level.log.errors,
+                ElementsAre("Error: Gate A in broke in Item of 'Gate A'", "Error: Gate A out broke in Item of 'Gate A'",
+                            "Error: Gate B in broke in Item of 'Gate B'", "Error: Gate B out broke in Item of 'Gate B'",
+                            "Error: wall again broke in Item of 'Wall'", "Error: wall broke in Item of 'Wall'"));
 }
 
 TEST(Trigger, TakesItsItemsScaleAndDropsABevelThatDoesNotFit)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -45,6 +46,21 @@ public:
             for (const Listener& listener : *snapshot)
                 if (listener.owner)
                     listener.call(args...);
+    }
+
+    /// As the plain call, but a listener that throws is handed to `onError` with what it threw, and the round goes on.
+    template <class OnError>
+    void CallEach(const OnError& onError, Args... args) const
+    {
+        if (const std::shared_ptr<const Listeners> snapshot = _listeners)
+            for (const Listener& listener : *snapshot)
+                if (listener.owner) {
+                    try {
+                        listener.call(args...);
+                    } catch (const std::exception& error) {
+                        onError(listener, error);
+                    }
+                }
     }
 
     /// The living listeners, for a caller that guards each of them.

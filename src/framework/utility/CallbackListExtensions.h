@@ -4,10 +4,12 @@
 #include "engine/core/Task.h"
 #include "framework/Namespaces.h"
 
-#include <typeinfo>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
-/// Raises a list one listener at a time, so that one that fails does not keep the others from running.
-/// The failure is not logged; a note about it goes to the build label.
+/// Raises a list one listener at a time, so that one that fails does not keep the others from running. A failure is
+/// logged with the listener's owner.
 namespace Corvane::CallbackListExtensions {
 
 struct Invocation {
@@ -15,6 +17,11 @@ struct Invocation {
     const char* method;
     std::function<void()> call;
 };
+
+/// The owner's type, the method when the listener was given one, and the owner's object when it is a behaviour.
+std::string ListenerName(const Mortal* owner, std::string_view method);
+/// Logs what a listener threw, with its name. The owner may have died in the call.
+void ReportFailure(const Mortal* owner, std::string_view method, const std::exception& error);
 
 Task<> ExecuteAll(std::vector<Invocation> invocations, bool logExecution);
 
@@ -27,6 +34,7 @@ std::vector<Invocation> Bind(const CallbackList<Args...>& action, Args... argume
     return invocations;
 }
 
+/// Also hands a note to the build label for each listener that fails.
 inline Task<> SafeInvoke(const CallbackList<>& action, bool logExecution)
 {
     return ExecuteAll(Bind(action), logExecution);
@@ -36,6 +44,15 @@ template <class T>
 Task<> SafeInvoke(const CallbackList<T>& action, T argument, bool logExecution)
 {
     return ExecuteAll(Bind(action, argument), logExecution);
+}
+
+/// Calls every listener at once, each under its own guard. It allocates nothing unless one fails.
+template <class... Args>
+void RaiseGuarded(const CallbackList<Args...>& action, std::type_identity_t<Args>... arguments)
+{
+    action.CallEach([](const auto& listener,
+                       const std::exception& error) { ReportFailure(listener.owner.Get(), listener.name, error); },
+                    arguments...);
 }
 
 }  // namespace Corvane::CallbackListExtensions

@@ -3,6 +3,7 @@
 #include "engine/render/objects/LightSource.h"
 #include "engine/render/objects/MeshRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "framework/utility/CallbackListExtensions.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/Services.h"
 #include "gameplay/ball/BallCarry.h"
@@ -183,7 +184,7 @@ void PlayerBall::SetPlayerActive()
 
 void PlayerBall::AnnounceKind()
 {
-    LevelManager::Instance()->onChangeBallType(*this);
+    CallbackListExtensions::RaiseGuarded(LevelManager::Instance()->onChangeBallType, *this);
     EnvironmentInteractManager::Instance()->SetRollAudioClip(data->rollOnWood, data->rollOnStone, data->rollOnSteel);
 }
 

@@ -45,7 +45,7 @@ Task<> TransitionManager::CoTransition(Color color, float duration, std::functio
         co_await Wait::NextFrame();
     }
 
-    onTransitionEnd();
+    Guard("the callback of a transition", onTransitionEnd);  // The cover lifts all the same.
     co_await Wait::NextFrame();
     for (const float seconds : HoldSeconds) {
         co_await Wait::Seconds(seconds);

@@ -17,8 +17,9 @@ public:
 
     static void Describe(Contract<TransitionManager>& contract);
 
-    /// Covers the screen over `duration` unscaled seconds, calls back, and uncovers it as slowly. It replaces a
-    /// running transition. The short hold in the middle is game time, so the time scale must not be 0.
+    /// Covers the screen over `duration` unscaled seconds, calls back, and uncovers it as slowly, even when the
+    /// callback throws. It replaces a running transition. The short hold in the middle is game time, so the time scale
+    /// must not be 0.
     void StartTransition(Color color, float duration, std::function<void()> onTransitionEnd);
     /// A callback that has not run yet is dropped.
     void StopTransition();

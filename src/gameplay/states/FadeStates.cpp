@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/host/Host.h"
+#include "framework/utility/CallbackListExtensions.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/Services.h"
 #include "gameplay/ball/BallCarry.h"
@@ -48,7 +49,7 @@ void StateDeathInitializeLevel::OnEnterState()
     Service<TipBoard>::Get().HideAll(true);
     ResetCamera();
 
-    _manager.onLifeStart(false);
+    CallbackListExtensions::RaiseGuarded(_manager.onLifeStart, false);
     _manager.RestPauseKey();
     _manager.SwitchState(LevelStateType::SpawningInitialParticle);
 }

@@ -102,7 +102,7 @@ Task<> StateSpawningInitialParticle::Spawn()
     co_await FrameTimer::StartTimerAsync(0);
     if (_stopSpawn)
         co_return;
-    _manager.onEnableTimer();
+    CallbackListExtensions::RaiseGuarded(_manager.onEnableTimer);
     _manager.SwitchState(LevelStateType::EnableTimer);
 }
 
@@ -118,7 +118,7 @@ Task<> StateSpawningInitialParticle::StartSimulation()
     co_await Note("8");
     TMSXLoader::Instance()->AddSpringJoint();
     co_await Note("9");
-    _manager.onStartPhysicsSimulation();
+    CallbackListExtensions::RaiseGuarded(_manager.onStartPhysicsSimulation);
 }
 
 }  // namespace Corvane::Tumbra2

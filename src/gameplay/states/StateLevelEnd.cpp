@@ -1,5 +1,6 @@
 #include "gameplay/states/StateLevelEnd.h"
 
+#include "framework/utility/CallbackListExtensions.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/Services.h"
 #include "gameplay/ball/BallCarry.h"
@@ -25,7 +26,7 @@ StateLevelEnd::StateLevelEnd(LevelManager& manager, bool needControlPosition, Ve
 void StateLevelEnd::OnEnterState()
 {
     RestoreTimeScale();
-    _manager.onLevelCleared();
+    CallbackListExtensions::RaiseGuarded(_manager.onLevelCleared);
     BgmManager::Instance()->PlayEmptyBGM();
     if (_needControlPosition) {
         PlaySpawnEffect({_targetPosition, {}});

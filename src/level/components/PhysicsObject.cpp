@@ -1,6 +1,7 @@
 #include "level/components/PhysicsObject.h"
 
 #include "engine/entities/DefaultWorld.h"
+#include "framework/utility/CallbackListExtensions.h"
 #include "level/components/BuoyancyPoints.h"
 #include "level/components/ColliderMesh.h"
 #include "level/components/RoadComponent.h"
@@ -157,11 +158,11 @@ void PhysicsObject::OnReceiveEvent(const CollisionEvent& collisionEvent)
     using enum CollisionEvent::CollisionEventType;
     const auto type = collisionEvent.collisionEventType;
     if (type == Enter && data.collisionEnterEvent)
-        onCollisionEnter(collisionEvent);
+        CallbackListExtensions::RaiseGuarded(onCollisionEnter, collisionEvent);
     else if (type == Stay && data.collisionStayEvent)
-        onCollisionStay(collisionEvent);
+        CallbackListExtensions::RaiseGuarded(onCollisionStay, collisionEvent);
     else if (type == Exit && data.collisionExitEvent)
-        onCollisionExit(collisionEvent);
+        CallbackListExtensions::RaiseGuarded(onCollisionExit, collisionEvent);
 }
 
 }  // namespace Corvane::Tumbra2

@@ -3,6 +3,7 @@
 #include "engine/dynamics/BodyEvents.h"
 #include "engine/dynamics/BodyMotion.h"
 #include "engine/entities/DefaultWorld.h"
+#include "framework/utility/CallbackListExtensions.h"
 #include "level/components/ColliderMesh.h"
 #include "physics/Components.h"
 #include "physics/builders/EntityTracker.h"
@@ -105,11 +106,11 @@ void Trigger::OnReceiveEvent(const TriggerEvent& triggerEvent)
     using enum TriggerEvent::TriggerEventType;
     const auto type = triggerEvent.triggerEventType;
     if (type == Enter && data.triggerEnterEvent)
-        onTriggerEnter(triggerEvent);
+        CallbackListExtensions::RaiseGuarded(onTriggerEnter, triggerEvent);
     else if (type == Stay && data.triggerStayEvent)
-        onTriggerStay(triggerEvent);
+        CallbackListExtensions::RaiseGuarded(onTriggerStay, triggerEvent);
     else if (type == Exit && data.triggerExitEvent)
-        onTriggerExit(triggerEvent);
+        CallbackListExtensions::RaiseGuarded(onTriggerExit, triggerEvent);
 }
 
 void Trigger::OnPhysicsUpdate()

@@ -218,7 +218,7 @@ Task<> TMSXLoader::ResetApplyAll(bool fullReset)
         Service<ReloadTimings>::Get().Clear();
     for (const Ref<Item>& item : items)
         if (item)
-            TimeReload("R-", item->Object().name, [&] { item->ResetApply(fullReset); });
+            ResetItem(*item, fullReset);
     co_await FrameTimer::StartTimerAsync(2);
 
     physicsObjectBuffer.Execute();
@@ -226,6 +226,16 @@ Task<> TMSXLoader::ResetApplyAll(bool fullReset)
         Service<ReloadTimings>::Get().SortReload();
     co_await FrameTimer::StartTimerAsync(1);
     co_await FrameTimer::StartTimerAsync(5);
+}
+
+void TMSXLoader::ResetItem(Item& item, bool fullReset)
+{
+    try {
+        TimeReload("R-", item.Object().name, [&] { item.ResetApply(fullReset); });
+    } catch (const std::exception& error) {
+        // The other items and the bodies still come back, so that the next life has a level.
+        Log::Exception(error, fmt::format("the reset of '{}', ID in game: {}", item.Object().name, item.id));
+    }
 }
 
 void TMSXLoader::AddJoint()

@@ -30,7 +30,8 @@ public:
 
     /// Builds the requested level, a few items a frame. An item that fails ends it, with its error.
     Task<> StartLoad();
-    /// After a death (false) or a restart (true). It takes nine steps, and leaves the joints in their queue.
+    /// After a death (false) or a restart (true). It takes nine steps, and leaves the joints in their queue. An item
+    /// whose reset fails is logged by name, and the others and the bodies come back all the same.
     Task<> ResetApplyAll(bool fullReset);
 
     void AddJoint();
@@ -53,6 +54,7 @@ private:
     void ApplyItem(std::size_t index);
     void ShowFailure(std::size_t index, const std::exception& error) const;
     Task<> ConvertScenery(SceneryBody::Kind kind, std::string note);
+    void ResetItem(Item& item, bool fullReset);
 
     std::vector<Ref<SceneryBody>> _scenery;
     std::map<std::shared_ptr<Material>, std::shared_ptr<Material>> _nearDissolveMaterialDic;

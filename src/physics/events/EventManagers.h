@@ -4,7 +4,7 @@
 #include "physics/events/Events.h"
 
 // Each gathers a step's events, and hands them to their items after the step.
-// A receiver that throws loses the events that come after its own.
+// A receiver that throws is logged, and the other events still reach theirs.
 namespace Corvane::Tumbra2 {
 
 class CollisionEventManager final : public Singleton<CollisionEventManager> {

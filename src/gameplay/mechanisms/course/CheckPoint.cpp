@@ -2,6 +2,7 @@
 
 #include "engine/render/objects/MeshRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "framework/utility/CallbackListExtensions.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/ball/PlayerSpawner.h"
 #include "gameplay/effects/Feedback.h"
@@ -63,7 +64,7 @@ void CheckPoint::ActiveCheckpointRecord()
 {
     lastActivatedCheckpoint = this;
     Celebrate();
-    LevelManager::Instance()->onActiveCheckPoint();
+    CallbackListExtensions::RaiseGuarded(LevelManager::Instance()->onActiveCheckPoint);
 }
 
 void CheckPoint::BecomeRebirthPoint()

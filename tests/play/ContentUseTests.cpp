@@ -97,6 +97,7 @@ TEST(BuiltInLevels, PlaceEveryKindOfMachine)
                                            "Bridge",
                                            "Fence",
                                            "Spikes",
+                                           "MoltenRock",
                                            "JumpBoard",
                                            "JumpBox",
                                            "Lifter",

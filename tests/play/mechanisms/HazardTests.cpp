@@ -25,6 +25,33 @@ TEST_F(Hazards, TntTakesAHardBlowAndIsBackAfterADeath)
     EXPECT_FALSE(Find("Tnt/Box").IsActive()) << "unless the ball burns";
 }
 
+// Rubber shrugs off every other blow, so only a lethal one breaks it.
+TEST_F(Hazards, MoltenRockTakesACrateAndTheBallInEveryLife)
+{
+    for (const bool useDamage : {true, false}) {
+        SCOPED_TRACE(useDamage ? "with damage" : "without damage");
+        Begin("Rubber",
+              {{"Crate", R"("position": [0, 0, 0.4])"},
+               {"MoltenRock", fmt::format(R"("position": [0, 0, 2.6], "with": {{ "useDamage": {} }})", useDamage)}});
+        for (const std::string_view life : {"first", "after a death", "after a restart"}) {
+            SCOPED_TRACE(life);
+            if (life == "after a restart")
+                Restart();
+            ASSERT_TRUE(Find("Crate/Box").IsActive());
+            EXPECT_TRUE(Hold("Up", [] { return !Find("Crate/Box").IsActive(); })) << "the crate is lost, the ball not";
+            Do("press Up");
+            EXPECT_TRUE(Within(3, [] { return !IsAlive(); }));
+            Do("release Up");
+            ASSERT_EQ(LevelManager::Instance()->levelStateType, LevelStateType::DeathFade);
+            EXPECT_EQ(Ball().destroyed, useDamage) << "the ball breaks only through its damage";
+            EXPECT_EQ(Ball().Durability(), useDamage ? 0 : 100);
+            Do("until state SpawningInitialParticle \n until state EnableTimer");
+            Wait(0.5f);
+        }
+        EXPECT_EQ(LevelManager::Instance()->deathCount, 1) << "the restart cleared the first";
+    }
+}
+
 TEST_F(Hazards, FireLightsWoodThatStaysInItAndFrostFreezesIt)
 {
     Begin("Wooden", {{"Fire"}, {"Frost", R"("position": [0, 0, 6])"}});

@@ -123,7 +123,8 @@ Task<> PhysicsManager::ResetDefaultWorld()
     Time::SetScale(1);
     AfterPhysicsUpdateSystem::ClearActions();
     FrameTimer::DropAll();
-    Instance()->StopPhysicsSimulation();
+    if (Instance() && Instance()->HasSettings())  // Not so in a level that failed to load.
+        Instance()->StopPhysicsSimulation();
     EntityTracker::DestroyAllTrackedEntities();
     DefaultWorld::Recreate();
     co_await Wait::NextFrame();

@@ -113,7 +113,8 @@ TEST_F(Builders, TheMouseRayGoesFromTheCameraThroughThePointer)
 TEST_F(Builders, ATerrainRisesRowByRowAlongZ)
 {
     const TerrainData ramp{3, {2, 4, 5}, {0, 0, 0, 0.5f, 0.5f, 0.5f, 1, 1, 1}};
-    Entities().Create(LocalTransform{}, CreateTerrainCollider(ramp, CollisionLayer::StaticRoad));
+    Entities().Create(LocalTransform{},
+                      CreateTerrainCollider(ramp, CollisionLayer::StaticRoad, TerrainCollisionMethod::Triangles));
     EXPECT_NEAR(PhysicsRaycast::Raycast({1, 9, 7.5f}, {1, -9, 7.5f}).value().position.y, 3, 0.001f);
     EXPECT_FALSE(PhysicsRaycast::Raycast({4.1f, 9, 1}, {4.1f, -9, 1}));
 }

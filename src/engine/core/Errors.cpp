@@ -21,4 +21,9 @@ std::string ErrorText(const std::exception& error)
     return fmt::format("{}: {}", ShortTypeName(typeid(error)), error.what());
 }
 
+std::string AuthorErrorText(const std::exception& error)
+{
+    return dynamic_cast<const DataError*>(&error) ? error.what() : ErrorText(error);
+}
+
 }  // namespace Corvane::Engine

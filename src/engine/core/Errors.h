@@ -73,5 +73,8 @@ std::string ShortTypeName(const std::type_info& type);
 
 /// "Type: message", as the log shows an error.
 std::string ErrorText(const std::exception& error);
+/// For whoever wrote the data: a data error by its message alone, which names the file and what is wrong in it, and
+/// any other as `ErrorText`.
+std::string AuthorErrorText(const std::exception& error);
 
 }  // namespace Corvane::Engine

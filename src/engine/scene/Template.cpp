@@ -37,6 +37,17 @@ Json* FindChild(Json& object, std::string_view path)
     return nullptr;
 }
 
+/// How a mistake names an object of a document: as the level maker wrote it.
+std::string Called(const Json& object)
+{
+    const auto text = [](const Json& value) { return value.IsString() ? value.AsString() : value.Text(); };
+    if (const Json* name = object.Find("name"))
+        return fmt::format("'{}'", text(*name));
+    if (const Json* path = object.Find("template"))
+        return fmt::format("(a copy of {})", text(*path));
+    return "without a name";
+}
+
 /// Children are added to those that `object` has; everything else is laid over it.
 void Apply(Json& object, const Json& patch, int depth)
 {
@@ -107,8 +118,7 @@ Json Template::Expand(const Json& object, int depth)
             expanded["template"] = *path;  // Kept for the messages about mistakes.
         return expanded;
     } catch (const Error& error) {
-        const Json* name = object.Find("name") ? object.Find("name") : path;
-        throw DataError("object {}: {}", name ? name->Text() : "without a name", error.what());
+        throw DataError("object {}: {}", Called(object), error.what());
     }
 }
 

@@ -190,12 +190,13 @@ void TMSXLoader::ApplyItem(std::size_t index)
     }
 }
 
-void TMSXLoader::ShowFailure(std::size_t index, const std::exception& error) const
+void TMSXLoader::ShowFailure(std::size_t index, const std::exception& error)
 {
     const Item& item = *items[index];
     Screen().SetLoadingText(fmt::format("<color=red><b>Error! ({}/{}) {} GUID:{}</b></color>", index + 1, items.size(),
                                         item.Object().name, item.Guid()));
-    Log::Error("{}", ErrorText(error));
+    Log::Error("{}", AuthorErrorText(error));
+    _hasReportedFailure = true;
 }
 
 Task<> TMSXLoader::ConvertScenery(SceneryBody::Kind kind, std::string note)

@@ -30,6 +30,8 @@ public:
 
     /// Builds the requested level, a few items a frame. An item that fails ends it, with its error.
     Task<> StartLoad();
+    /// Whether an item failed, and the log and the loading screen say which.
+    bool HasReportedFailure() const { return _hasReportedFailure; }
     /// After a death (false) or a restart (true). It takes nine steps, and leaves the joints in their queue. An item
     /// whose reset fails is logged by name, and the others and the bodies come back all the same.
     Task<> ResetApplyAll(bool fullReset);
@@ -52,11 +54,12 @@ private:
     Task<> ApplyAll();
     void InitItem(std::size_t index);
     void ApplyItem(std::size_t index);
-    void ShowFailure(std::size_t index, const std::exception& error) const;
+    void ShowFailure(std::size_t index, const std::exception& error);
     Task<> ConvertScenery(SceneryBody::Kind kind, std::string note);
     void ResetItem(Item& item, bool fullReset);
 
     std::vector<Ref<SceneryBody>> _scenery;
+    bool _hasReportedFailure = false;
     std::map<std::shared_ptr<Material>, std::shared_ptr<Material>> _nearDissolveMaterialDic;
 };
 

@@ -27,6 +27,13 @@ struct BodySource {
     ColliderSource collider;
 };
 
+/// How other bodies meet a terrain: at its samples alone, or on its triangles.
+enum class TerrainCollisionMethod { VertexSamples, Triangles };
+inline void Describe(EnumContract<TerrainCollisionMethod>& contract)
+{
+    contract.Values({"VertexSamples", "Triangles"});
+}
+
 /// Builds colliders and bodies from records. The item's world scale goes into the shape; the body has scale 1.
 namespace PhysicsEntityCreator {
 
@@ -44,7 +51,9 @@ BodyCollider CreateCollider(const PhysicsObjectData& data, Vector3 scale, const 
 BodyCollider CreateBoxCollider(const PhysicsObjectData& data, Vector3 scale, const ColliderSource& source = {});
 BodyCollider CreateSphereCollider(const PhysicsObjectData& data, Vector3 scale, const ColliderSource& source = {});
 BodyCollider CreateMeshCollider(const PhysicsObjectData& data, Vector3 scale, const ColliderSource& source);
-BodyCollider CreateTerrainCollider(const TerrainData& terrain, CollisionLayer collisionLayer);
+/// Stone. Its samples stand at their full resolution. Throws the data error for heights that make no field.
+BodyCollider CreateTerrainCollider(const TerrainData& terrain, CollisionLayer collisionLayer,
+                                   TerrainCollisionMethod collisionMethod);
 
 BoxGeometry ParameterToGeometry(const BoxColliderParameters& box, Vector3 lossyScale);
 SphereGeometry ParameterToGeometry(const SphereColliderParameters& sphere, Vector3 lossyScale);

@@ -89,8 +89,11 @@ BodyCollider CreateMeshCollider(const PhysicsObjectData& data, Vector3 scale, co
     return WithSurface(cached, data, source);
 }
 
-BodyCollider CreateTerrainCollider(const TerrainData& terrain, CollisionLayer collisionLayer)
+BodyCollider CreateTerrainCollider(const TerrainData& terrain, CollisionLayer collisionLayer,
+                                   [[maybe_unused]] TerrainCollisionMethod collisionMethod)
 {
+    // Both are met on the triangles, which pass through every sample: the swept contacts of a ball know no other
+    // ground. Between the samples they bear a little more than the samples alone would.
     return {
         CollisionShape::HeightField(terrain.heights, terrain.resolution, terrain.resolution, terrain.heightmapScale),
         GetCollisionFilter(collisionLayer),

@@ -10,6 +10,7 @@
 #include "framework/settings/SettingsManager.h"
 #include "gameplay/LevelInfoOverride.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/Services.h"
 #include "gameplay/camera/CameraController.h"
 #include "gameplay/effects/TransitionManager.h"
 #include "gameplay/mechanisms/stations/Transporter.h"
@@ -26,6 +27,7 @@ constexpr float Complete = 100;
 constexpr float ProgressPerSecond = 40;
 constexpr float RevealSeconds = 2.5f;
 constexpr float HandOverSeconds = 3;
+constexpr float LeaveSeconds = 1;
 
 void LoadingUI::Start()
 {
@@ -48,13 +50,38 @@ void LoadingUI::LateUpdate()
 
 Task<> LoadingUI::StartLoading(std::shared_ptr<const LevelData> levelData)
 {
-    co_await Present(levelData);
-    co_await LoadScenes(levelData->level);
-    co_await TMSXLoader::Instance()->StartLoad();
-    _targetProgress = Complete;
-    co_await ApplyEnvironmentAndSettings();
-    co_await DebugText::Show("Start: ReadyFade()");
-    HandOver();
+    try {
+        co_await Present(levelData);
+        co_await LoadScenes(levelData->level);
+        co_await TMSXLoader::Instance()->StartLoad();
+        _targetProgress = Complete;
+        co_await ApplyEnvironmentAndSettings();
+        co_await DebugText::Show("Start: ReadyFade()");
+        HandOver();
+    } catch (const std::exception& error) {
+        ReportFailure(levelData ? levelData->level : 0, error);
+    }
+}
+
+void LoadingUI::ReportFailure(int level, const std::exception& error)
+{
+    const Ref<TMSXLoader> loader = TMSXLoader::Instance();
+    if (!loader || !loader->HasReportedFailure())  // The loader names a failing item itself.
+        Log::Error("Level {} cannot be loaded: {}", level, AuthorErrorText(error));
+    _hasFailed = true;
+    loadFailedPanel->SetActive(true);
+}
+
+void LoadingUI::ReturnToLevelSelect()
+{
+    if (!_hasFailed || std::exchange(_isLeaving, true))
+        return;
+    const Ref<SettingsManager> settings = SettingsManager::Instance();
+    settings->SetAudioMixer("3DSFX", settings->settingsJson.Audios.SFX);
+    Camera::CameraController::ReleaseCursor();
+    Service<FrontEnd>::Get().ReturnToLevelSelect(true);
+    TransitionManager::Instance()->StartTransition(Color::Black, LeaveSeconds,
+                                                   [] { LevelManager::LeaveFor("0_MainMenu"); });
 }
 
 Task<> LoadingUI::Present(std::shared_ptr<const LevelData> levelData)
@@ -77,9 +104,24 @@ Task<> LoadingUI::LoadScenes(int level)
     _targetProgress = 20;
     const Task<> managers = Scenes::LoadAsync("2_LevelManagers", LoadMode::Additive)->done;
     _targetProgress = 30;
-    const Task<> course = Scenes::LoadAsync(fmt::format("4_Level{:02}", level), LoadMode::Additive)->done;
-    co_await managers;
-    co_await course;
+    const std::string scene = fmt::format("4_Level{:02}", level);
+    const Task<> course = Scenes::LoadAsync(scene, LoadMode::Additive)->done;
+    std::exception_ptr failure;  // The other load must end too before anything of the level can be unloaded.
+    try {
+        co_await managers;
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    try {
+        co_await course;
+    } catch (const std::exception&) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    if (!LevelInfoOverride::Instance())  // Its music, sky and gravity.
+        throw DataError("Scenes/{}.json: no object has a LevelInfoOverride", scene);
     _targetProgress = 40;
     co_await Wait::Seconds(0.2f);
 }
@@ -164,7 +206,9 @@ void LoadingUI::Describe(Contract<LoadingUI>& contract)
         .Member("loadingScene", &LoadingUI::loadingScene)
         .Member("analyzingResources", &LoadingUI::analyzingResources)
         .Member("loadingItems", &LoadingUI::loadingItems)
-        .Member("finalProcessing", &LoadingUI::finalProcessing);
+        .Member("finalProcessing", &LoadingUI::finalProcessing)
+        .Member("loadFailedPanel", &LoadingUI::loadFailedPanel)
+        .Action("ReturnToLevelSelect", &LoadingUI::ReturnToLevelSelect);
 }
 
 }  // namespace Corvane::Tumbra2

@@ -16,7 +16,8 @@ namespace Corvane::Tumbra2 {
 
 class UITag;
 
-/// The loading screen. It loads the requested level beside itself, and hides when that begins.
+/// The loading screen. It loads the requested level beside itself, and hides when that begins. A level that cannot be
+/// loaded is said so, with the way back to the level select.
 class LoadingUI final : public Singleton<LoadingUI>, public LoadingScreen {
 public:
     template <class T>
@@ -30,11 +31,14 @@ public:
     PerDifficulty<Ref<UITag>> difficultyTags;
     PerDifficulty<std::shared_ptr<Sprite>> difficultyParticleSprites;
     LocalizedString loadingScene, analyzingResources, loadingItems, finalProcessing;
+    Ref<SceneObject> loadFailedPanel;  ///< Shown once a load has failed; its button leaves.
 
     void SetLoadingText(std::string text) override;
     void SetLoadingTargetProgress(float progress) override;
     void ForceSetLoadingProgress(float progress);
     void UpdateDifficultyTags(LevelData::LevelDifficulty difficulty);
+    /// After a failed load: unloads what there is of the level, behind a fade, and opens the level select.
+    void ReturnToLevelSelect();
 
     static void Describe(Contract<LoadingUI>& contract);
 
@@ -48,9 +52,12 @@ private:
     Task<> LoadScenes(int level);
     Task<> ApplyEnvironmentAndSettings();
     void HandOver();
+    void ReportFailure(int level, const std::exception& error);
 
     float _targetProgress = 0;
     float _shownProgress = 0;
+    bool _hasFailed = false;
+    bool _isLeaving = false;
 };
 
 }  // namespace Corvane::Tumbra2

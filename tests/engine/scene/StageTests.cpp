@@ -182,6 +182,8 @@ TEST_F(StageTest, AMistakeNamesItsPlaceAndChangesNothing)
         {R"("postion": [0, 0, 0])", "object 'A': postion: there is no such field"},
         {R"("template": "../Outside")", "leads outside the content"},
         {R"("template": "Loop")", "a template holds itself"},
+        {R"("children": [{"template": "Pilar"}])",
+         "object 'A': object (a copy of Pilar): Pilar.json: there is no such"},
         {"]", "Scenes/Bad.json: parse error at line 1"}};
     Load(R"({"name": "Old"})");
     for (const auto& [fields, message] : cases) {

@@ -11,10 +11,18 @@ namespace Corvane::Tumbra2 {
 void TerrainItemCollider::ConvertToEntity()
 {
     BodyCollider collider;
-    if (terrainData)
-        collider = PhysicsEntityCreator::CreateTerrainCollider(*terrainData, collisionLayer);
-    else
+    std::string refusal;
+    try {
+        if (terrainData)
+            collider = PhysicsEntityCreator::CreateTerrainCollider(*terrainData, collisionLayer, collisionMethod);
+    } catch (const std::exception& error) {
+        refusal = AuthorErrorText(error);
+    }
+    if (!collider.shape) {  // The level goes on without this ground.
         Log::Error("Collider is not created! [{}]", Object().name);
+        if (!refusal.empty())
+            Log::Warning("{}", refusal);
+    }
     entity =
         DefaultWorld::Entities().Create(LocalTransform{GetTransform().Position(), GetTransform().Rotation()}, collider,
                                         PhysicsObjectTag{id, PhysicsBodyType::Static, PhysicsMaterialType::Stone},

@@ -1,0 +1,126 @@
+#include "Play.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/entities/DefaultWorld.h"
+#include "engine/scene/Scenes.h"
+#include "framework/settings/SettingsManager.h"
+#include "gameplay/LevelManager.h"
+#include "level/loader/TMSXLoader.h"
+#include "physics/PhysicsManager.h"
+#include "ui/startup/LoadingUI.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace Corvane::Tumbra2 {
+namespace {
+
+using testing::ElementsAre;
+
+std::string Read(const std::filesystem::path& file)
+{
+    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+}
+
+/// Every file below a folder, with what it holds.
+std::map<std::filesystem::path, std::string> FilesIn(const std::filesystem::path& folder)
+{
+    std::map<std::filesystem::path, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[entry.path()] = Read(entry.path());
+    return files;
+}
+
+/// A level with a mistake in its file, given beside the shipped content, as a level maker would.
+class BrokenLevel : public Play {
+protected:
+    /// Writes the shipped scene of the level with its first `from` replaced by `to`.
+    void Break(int level, std::string_view from, std::string_view to)
+    {
+        const std::string file = fmt::format("Scenes/4_Level{:02}.json", level);
+        std::string scene = Read(Testing::SourceFolder() / "content" / file);
+        const std::size_t at = scene.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        content.Write(file, scene.replace(at, from.size(), to));
+    }
+
+    /// From the loading screen's message to the level select, with nothing of the level left.
+    void GoBack()
+    {
+        Do("until visible BackToLevels\ntap BackToLevels\nuntil scene 0_MainMenu\nuntil visible Level1");
+        EXPECT_THAT(Scenes::Loaded(), ElementsAre("0_MainMenu"));
+        for (const bool isLeft :
+             {!LoadingUI::Instance(), !TMSXLoader::Instance(), !LevelManager::Instance(), !PhysicsManager::Instance()})
+            EXPECT_TRUE(isLeft);
+        EXPECT_EQ(DefaultWorld::Entities().Count(), 0);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(AudioMixer::Decibels("3DSFX"), AudioMixer::Decibels("2DSFX"));  // Both follow the effects' volume.
+    }
+};
+
+TEST_F(BrokenLevel, EachMistakeIsLoggedOnceAndLeadsBackToTheLevelSelect)
+{
+    const struct {
+        const char* from;
+        const char* to;
+        const char* line;
+    } cases[] = {
+        {R"("Templates/Scenery/Pillar" })", R"("Templates/Scenery/Piller" })",
+         "Scenes/4_Level01.json: object 'Course': object (a copy of Templates/Scenery/Piller): "
+         "Templates/Scenery/Piller.json: there is no such file"},
+        {R"("length": 8,)", R"("lenght": 8,)",
+         "Scenes/4_Level01.json: object 'Course': object (a copy of Templates/Roads/Road): field 'with': "
+         "Templates/Roads/Road.json has no parameter 'lenght'"},
+        {R"("bgmClip":)", R"("bgmClipp":)",
+         "Scenes/4_Level01.json: object 'Settings': LevelInfoOverride: field 'bgmClipp': there is no such field"},
+        {R"("name": "Goal", )", R"("name": "Goal", "follows": "Gaol", )",
+         "Scenes/4_Level01.json: object 'Course/Goal' (a copy of Templates/Course/Goal): follows: "
+         "there is no object 'Gaol'"},
+        {R"("width": 3 } },)", R"("width": 3 } })",
+         "Scenes/4_Level01.json: parse error at line 13, column 5: syntax error while parsing array - unexpected '{'; "
+         "expected ']'"},
+        {R"("bgmVolume": 0.7)", R"("bgmVolume": "loud")",
+         "Scenes/4_Level01.json: object 'Settings': LevelInfoOverride: field 'bgmVolume': expected a number, found "
+         "\"loud\""},
+        {R"("name": "Settings",)", R"("name": "Settings", "active": false,)",
+         "Scenes/4_Level01.json: no object has a LevelInfoOverride"},
+    };
+    for (const auto& [from, to, line] : cases) {
+        SCOPED_TRACE(to);
+        Break(1, from, to);
+        Launch({.level = 1});
+        Do("until visible BackToLevels");
+        EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(std::string("Level 1 cannot be loaded: ") + line));
+        const auto saved = FilesIn(data.Path());
+        GoBack();
+        EXPECT_EQ(FilesIn(data.Path()), saved);
+        driver.reset();
+    }
+}
+
+TEST_F(BrokenLevel, AfterAFailedLoadAnotherLevelPlaysToItsEnd)
+{
+    // It fails once the bodies before it are made: the level's scenes and a world full of bodies have to go.
+    Break(2, R"({ "name": "Goal",)", R"({ "name": "Crate", "behaviours": { "Item": { "physicsObject": {
+        "colliderType": "Box", "physicsBodyType": "Rigid", "rigidBodyParameters": { "buoyancyVoxelSize": 0.0001 } } } } },
+        { "name": "Goal",)");
+    Launch({.level = 2});
+    GoBack();
+    const std::vector<std::string> errors = std::exchange(log.errors, {});
+    ASSERT_EQ(errors.size(), 2u);  // The item, and what is wrong with it.
+    EXPECT_THAT(errors[0], testing::StartsWith("Applying Crate Error! ID in game: "));
+    EXPECT_THAT(errors[1], testing::HasSubstr("buoyancyVoxelSize"));
+    const Json afterFailure = Do("frames 120\nstate");  // It shows the level that failed.
+
+    Do("tap Level1\nframes 120\ntap Level1\nuntil state EnableTimer\npilot\nuntil visible NextLevel\nframes 600");
+    EXPECT_EQ(LevelManager::Instance()->levelStateType, LevelStateType::LevelEnd);
+    Do("tap Quit\nuntil scene 0_MainMenu\nuntil visible Level1\nframes 120");
+    EXPECT_EQ(State("objects").AsInteger(),
+              afterFailure.At("objects").AsInteger());  // As many as a level that was played leaves.
+}
+
+}  // namespace
+}  // namespace Corvane::Tumbra2

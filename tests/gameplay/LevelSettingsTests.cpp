@@ -4,6 +4,8 @@
 #include "engine/render/resources/Properties.h"
 #include "gameplay/GameplayTypes.h"
 #include "gameplay/LevelInfoOverride.h"
+#include "gameplay/mechanisms/machines/RailBlock.h"
+#include "gameplay/mechanisms/volumes/TerrainItemCollider.h"
 #include "gameplay/scenery/Markers.h"
 #include "gameplay/scenery/PillarFadeIn.h"
 #include "level/LevelTypes.h"
@@ -86,6 +88,9 @@ TEST_F(LevelSettings, AMarkerKeepsWhatALevelWroteInIt)
     const auto& snow = Object("Snow").Get<DistanceAffectSnow>();
     EXPECT_EQ(snow.volumeWeightMinMax, Vector2(0.2f, 0.8f));
     EXPECT_EQ(snow.remap.Evaluate(0.5f), 1);
+    EXPECT_EQ(Object("Terrain").Get<TerrainItemCollider>().collisionMethod,
+              TerrainItemCollider::CollisionMethod::VertexSamples);
+    EXPECT_TRUE(Object("Block").Get<RailBlock>().railSpeedUp);
 }
 
 }  // namespace

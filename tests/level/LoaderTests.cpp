@@ -74,12 +74,18 @@ TEST(Loader, WaitsFourStepsConvertsSceneryAndWaitsAHundredMore)
 
 TEST(Loader, HandsTheFrameBackEveryFewItems)
 {
+    // 200 items are collected in at most 40 frames and passed over twice in at most 20 each; a load that takes many
+    // more has stalled.
+    constexpr int MostFrames = 200;
     TestLevel level;
     level.Load(PlainItems(200));
     level.Loader().StartLoad();
-    for (std::size_t before = 0; level.above.progress.back() < 90; level.RunFrames(1)) {
+    const auto reached = [&] { return level.above.progress.empty() ? 0 : level.above.progress.back(); };
+    std::size_t before = 0;
+    for (int frame = 0; reached() < 90; ++frame, level.RunFrames(1)) {
+        ASSERT_LT(frame, MostFrames) << "The load stalled at " << reached();
         const std::size_t reports = level.above.progress.size() - std::exchange(before, level.above.progress.size());
-        EXPECT_LE(reports, level.above.progress.back() <= 50 ? 9u : 19u + 9u);
+        EXPECT_LE(reports, reached() <= 50 ? 9u : 19u + 9u);
     }
 }
 

@@ -48,6 +48,22 @@ std::string Called(const Json& object)
     return "without a name";
 }
 
+/// Marks every object of `tree`, `pattern` written out, as a part of the copy at its top, under the name and id that
+/// `pattern` gives it there.
+void MarkParts(Json& tree, const std::string& pattern, int up = 0)
+{
+    Json part = Json::Object();
+    part["up"] = up;
+    part["of"] = pattern;
+    for (const std::string_view key : {"name", "id"})
+        if (const Json* name = tree.Find(key); name && name->IsString())
+            part[key] = *name;
+    tree[Template::CopiesKey].EditArray().push_back(std::move(part));
+    if (Json* children = tree.EditObject().Find("children"); children && children->IsArray())
+        for (Json& child : children->EditArray())
+            MarkParts(child, pattern, up + 1);
+}
+
 /// Children are added to those that `object` has; everything else is laid over it.
 void Apply(Json& object, const Json& patch, int depth)
 {
@@ -62,6 +78,8 @@ void Apply(Json& object, const Json& patch, int depth)
                     throw DataError("field 'overrides': there is no child '{}'", path);
                 Apply(*child, changes, depth + 1);
             }
+        } else if (key == Template::CopiesKey) {
+            throw DataError("field '{}': there is no such field", key);
         } else if (value.IsNull()) {
             object.EditObject().Remove(key);
         } else if (key != "template" && key != "with") {
@@ -111,8 +129,10 @@ Json Template::Expand(const Json& object, int depth)
         if (!path && object.Find("with"))
             throw DataError("field 'with': only a template takes it");
         Json expanded = Json::Object();
-        if (path)
+        if (path) {
             expanded = Expand(Resources::Load<Template>(path->AsString())->Fill(object.Find("with")), depth + 1);
+            MarkParts(expanded, path->AsString());
+        }
         Apply(expanded, object, depth);
         if (path)
             expanded["template"] = *path;  // Kept for the messages about mistakes.
@@ -142,8 +162,10 @@ Json Template::Fill(const Json* arguments) const
 
 const Json& Template::Expanded() const
 {
-    if (_expanded.IsNull())
+    if (_expanded.IsNull()) {
         _expanded = Expand(Fill(nullptr));
+        MarkParts(_expanded, _file);
+    }
     return _expanded;
 }
 

@@ -19,6 +19,10 @@ public:
     /// `object` with the templates that it and its children name written out, and its overrides applied.
     static Json Expand(const Json& object, int depth = 0);
 
+    /// Where an expanded object lists the copies of templates that wrote it, the innermost first: for each, how many
+    /// levels up its top is, which template it is, and what that calls the object: {"up": 1, "of": path, "name": ...}.
+    static constexpr std::string_view CopiesKey = "$copies";
+
 private:
     Json Fill(const Json* arguments) const;
     const Json& Expanded() const;

@@ -171,6 +171,33 @@ TEST_F(StageTest, CopiesOfATemplateFindTheirOwnPartsAndFollowEachOther)
     EXPECT_TRUE(Near(copy.Get<Probe>().other->GetTransform().Position(), {1, 2, 3}));
 }
 
+TEST_F(StageTest, ATemplateFindsItsOwnPartsWhateverTheLevelCallsItsObjects)
+{
+    content.Write("Jumper.json", R"({"behaviours": {"Probe": {"other": "Board"}},
+        "children": [{"name": "Board", "behaviours": {"Probe": {"number": 7}}},
+                     {"name": "Spring", "behaviours": {"Probe": {"other": "Board", "onPoke": {"on": "Board", "call": "Probe.Add"}}}}]})");
+    content.Write("WideBoard.json", R"({"template": "Jumper", "overrides": {"Board": {"name": "Plank"}},
+        "children": [{"name": "Board", "behaviours": {"Probe": {"number": 9}}}]})");
+    // The level calls the copy as the template calls a part, adds a part of that name too, and names the copy itself.
+    Load(R"({"name": "Board", "template": "Jumper",
+             "children": [{"name": "Board", "behaviours": {"Probe": {"number": 3}}}]},
+            {"name": "Wide", "template": "WideBoard"},
+            {"name": "Watcher", "behaviours": {"Probe": {"other": "Board"}}})");
+    SceneObject& copy = *Scenes::TopObjects()[0];
+    const Probe& spring = copy.FindChild("Spring")->Get<Probe>();
+    EXPECT_EQ(copy.Get<Probe>().other->number, 7);
+    EXPECT_EQ(spring.other->number, 7);
+    spring.onPoke(2);
+    EXPECT_EQ(spring.other->number, 9);
+    EXPECT_EQ(&ProbeOf("Watcher").other->Object(), &copy);
+
+    // A template that is a copy of another may rename a part and add one of the old name; the first still finds its
+    // own.
+    SceneObject& wide = Object("Wide");
+    EXPECT_EQ(wide.Get<Probe>().other->number, 7);
+    EXPECT_EQ(&wide.FindChild("Spring")->Get<Probe>().other->Object(), wide.FindChild("Plank"));
+}
+
 TEST_F(StageTest, AMistakeNamesItsPlaceAndChangesNothing)
 {
     content.Write("Loop.json", R"({"children": [{"template": "Loop"}]})");

@@ -23,11 +23,13 @@ TEST_F(Machines, OnlyABallHeavierThanWoodKnocksTheFenceFlat)
 
 TEST_F(Machines, JumpersThrowEveryBallInEveryLife)
 {
-    for (const char* jumper : {"JumpBoard", "JumpBox"}) {
+    // The last board bears the name of its own moving part, which it must find all the same.
+    const Piece jumpers[] = {{"JumpBoard"}, {"JumpBox"}, {"JumpBoard", R"("name": "Board")"}};
+    for (const Piece& jumper : jumpers) {
         for (const char* ball : {"Wooden", "Stone"}) {
-            Begin(ball, {{jumper}});
+            Begin(ball, {jumper});
             for (int life = 0; life < 2; ++life) {
-                EXPECT_NEAR(PeakBefore(7), 2.7f, 0.6f) << ball << " on " << jumper;
+                EXPECT_NEAR(PeakBefore(7), 2.7f, 0.6f) << ball << " on " << jumper.mechanism << " " << jumper.members;
                 Die();
             }
         }

@@ -22,6 +22,16 @@ void NameIndex::Add(const std::string& name, SceneObject& object)
     scopes[nullptr].push_back(&object);
 }
 
+void NameIndex::AddPart(const SceneObject& top, const std::string& pattern, std::span<const std::string> names,
+                        SceneObject& object)
+{
+    Bearers& parts = _partsOfCopies[{&top, pattern}];
+    _copiesHolding[&object].push_back(&parts);
+    for (const std::string& name : names)
+        for (const SceneObject* scope = &object; scope != top.Parent(); scope = scope->Parent())
+            parts[name][scope].push_back(&object);
+}
+
 SceneObject& NameIndex::Resolve(std::string_view reference, SceneObject& from) const
 {
     const std::size_t slash = reference.find('/');
@@ -36,16 +46,31 @@ SceneObject& NameIndex::Resolve(std::string_view reference, SceneObject& from) c
 
 SceneObject* NameIndex::FindNearest(const std::string& name, const SceneObject& from) const
 {
-    const auto scopes = _bearers.find(name);
-    if (scopes == _bearers.end())
+    if (const auto copies = _copiesHolding.find(&from); copies != _copiesHolding.end())
+        for (const Bearers* parts : copies->second)
+            if (SceneObject* part = FindNearest(*parts, name, from))
+                return part;
+    return FindNearest(_bearers, name, from);
+}
+
+/// Looks in ever larger subtrees around `from`, and within the first that has a bearer takes the topmost one.
+SceneObject* NameIndex::FindNearest(const Bearers& bearers, const std::string& name, const SceneObject& from)
+{
+    const auto scopes = bearers.find(name);
+    if (scopes == bearers.end())
         return nullptr;
     const SceneObject* scope = &from;
-    while (!scopes->second.contains(scope))
+    auto inScope = scopes->second.find(scope);
+    while (inScope == scopes->second.end() && scope) {
         scope = scope->Parent();
+        inScope = scopes->second.find(scope);
+    }
+    if (inScope == scopes->second.end())
+        return nullptr;
 
-    const std::vector<SceneObject*>& bearers = scopes->second.at(scope);
-    SceneObject* topmost = std::ranges::min(bearers, {}, Depth);
-    if (std::ranges::count(bearers, Depth(topmost), Depth) > 1)
+    const std::vector<SceneObject*>& found = inScope->second;
+    SceneObject* topmost = std::ranges::min(found, {}, Depth);
+    if (std::ranges::count(found, Depth(topmost), Depth) > 1)
         throw DataError("several objects are called '{}'; give one an id", name);
     return topmost;
 }

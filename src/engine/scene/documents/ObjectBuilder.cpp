@@ -49,6 +49,9 @@ void ObjectBuilder::AddObject(const Json& json, SceneObject& parent)
         Explained(node, "name", [&] { _names.Add(object.name = name->AsString(), object); });
     for (const auto& [key, value] : json.AsObject())
         Explained(node, key, [&] { ReadOwnField(object, key, value); });
+    if (const Json* copies = json.Find(Template::CopiesKey))
+        for (const Json& copy : copies->AsArray())
+            AddPart(object, copy);
     if (const Json* behaviours = json.Find("behaviours"))
         for (const auto& entry : behaviours->AsObject())
             Explained(node, entry.first, [&] { AddBehaviour(node, entry); });
@@ -56,6 +59,19 @@ void ObjectBuilder::AddObject(const Json& json, SceneObject& parent)
     if (const Json* children = json.Find("children"))
         for (const Json& child : children->AsArray())
             AddObject(child, object);
+}
+
+/// `copy` tells which copy of a template wrote `object` and what the template calls it.
+void ObjectBuilder::AddPart(SceneObject& object, const Json& copy)
+{
+    SceneObject* top = &object;
+    for (std::int64_t up = copy.At("up").AsInteger(); up > 0; --up)
+        top = top->Parent();
+    std::vector<std::string> names;
+    for (const std::string_view key : {"name", "id"})
+        if (const Json* name = copy.Find(key))
+            names.push_back(name->AsString());
+    _names.AddPart(*top, copy.At("of").AsString(), names, object);
 }
 
 void ObjectBuilder::ReadOwnField(SceneObject& object, const std::string& key, const Json& value)
@@ -78,7 +94,7 @@ void ObjectBuilder::ReadOwnField(SceneObject& object, const std::string& key, co
         _authoredExits[&object] = &value;
     else if (key == "behaviours")
         value.AsObject();
-    else if (key != "name" && key != "children" && key != "follows" && key != "template")
+    else if (key != "name" && key != "children" && key != "follows" && key != "template" && key != Template::CopiesKey)
         throw DataError("there is no such field");
 }
 

@@ -27,6 +27,7 @@ private:
     SceneObject& Resolve(std::string_view name) override { return _names.Resolve(name, *_reading); }
 
     void AddObject(const Json& json, SceneObject& parent);
+    void AddPart(SceneObject& object, const Json& copy);
     void ReadOwnField(SceneObject& object, const std::string& key, const Json& value);
     void AddBehaviour(Node& node, const Json::Object::Entry& entry);
     void Finish();

@@ -155,10 +155,12 @@ struct Blindness {
     };
     std::vector<Stretch> tooLong;
     Stretch now;
+    int longestSteps = 0;
 
     void Note(bool isHidden)
     {
         if (!isHidden) {
+            longestSteps = std::max(longestSteps, now.steps);
             if (now.steps > MostHiddenSteps)
                 tooLong.push_back(now);
             now = {};
@@ -210,6 +212,7 @@ TEST_P(SightPlay, TheBallIsNeverHiddenForLongerThanABlink)
     Do(fmt::format("pilot Level{:02}{}", level, route));
     EXPECT_EQ(Running().levelStateType, LevelStateType::LevelEnd) << Do("state").Text();
     blindness.Note(false);
+    RecordProperty("longestHiddenSteps", blindness.longestSteps);
     EXPECT_THAT(blindness.tooLong, testing::IsEmpty());
 }
 

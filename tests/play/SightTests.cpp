@@ -1,6 +1,6 @@
 // The pilot plays every built-in level along its routes, and at every step looks from the camera to the ball through
 // what is drawn. A ball hidden for longer than a blink is a ball that the player steers blind.
-#include "LevelPlay.h"
+#include "Passages.h"
 #include "engine/render/objects/MeshRenderer.h"
 #include "engine/render/objects/SceneCamera.h"
 #include "engine/render/visibility/Frustum.h"
@@ -178,8 +178,24 @@ std::ostream& operator<<(std::ostream& out, const Blindness::Stretch& stretch)
                << stretch.place.y << ", " << stretch.place.z << ")";
 }
 
-class SightPlay : public LevelPlay, public testing::WithParamInterface<std::tuple<int, std::string_view>> {
+/// Notes at every step of play whether the camera sees the ball.
+class SightWatch : public PassagePlay {
 protected:
+    void Watch()
+    {
+        // A death ends a stretch: the next life begins in sight of the camera.
+        Stage::Current().onLateUpdate.Add(&log, [this] { blindness.Note(Running().IsPlaying() && !IsBallSeen()); });
+    }
+
+    void ExpectNoBlindness()
+    {
+        blindness.Note(false);
+        RecordProperty("longestHiddenSteps", blindness.longestSteps);
+        EXPECT_THAT(blindness.tooLong, testing::IsEmpty());
+    }
+
+    Blindness blindness;
+
     /// The camera sees the centre of the ball or at least two points on its rim, through what is drawn.
     static bool IsBallSeen()
     {
@@ -200,26 +216,37 @@ protected:
     }
 };
 
+class SightPlay : public SightWatch, public testing::WithParamInterface<std::tuple<int, std::string_view>> {};
+
 TEST_P(SightPlay, TheBallIsNeverHiddenForLongerThanABlink)
 {
     const auto [level, route] = GetParam();
     Enter(level, {.seed = 5});
-    Blindness blindness;
-    Stage::Current().onLateUpdate.Add(&log, [&] {
-        if (Running().IsPlaying())
-            blindness.Note(!IsBallSeen());
-    });
+    Watch();
     Do(fmt::format("pilot Level{:02}{}", level, route));
     EXPECT_EQ(Running().levelStateType, LevelStateType::LevelEnd) << Do("state").Text();
-    blindness.Note(false);
-    RecordProperty("longestHiddenSteps", blindness.longestSteps);
-    EXPECT_THAT(blindness.tooLong, testing::IsEmpty());
+    ExpectNoBlindness();
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, SightPlay, testing::Combine(testing::Range(1, 11), testing::Values("", "Stars")),
                          [](const auto& info) {
                              return fmt::format("Level{:02}{}", std::get<0>(info.param), std::get<1>(info.param));
                          });
+
+// The places that one kind of ball alone gets through have routes of their own.
+class SightOfAPassage : public SightWatch, public testing::WithParamInterface<Passage> {};
+
+TEST_P(SightOfAPassage, KeepsTheBallThatGetsThroughInSight)
+{
+    const Passage& passage = GetParam();
+    Enter(passage.level, {.seed = 5});
+    Watch();
+    EXPECT_TRUE(Passes(passage, passage.ball, "Places/" + ShortName(passage.ball)));
+    ExpectNoBlindness();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, SightOfAPassage, testing::ValuesIn(Passages),
+                         [](const testing::TestParamInfo<Passage>& info) { return std::string(info.param.ball); });
 
 }  // namespace
 }  // namespace Corvane::Tumbra2

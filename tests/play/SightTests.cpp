@@ -130,15 +130,21 @@ private:
         return false;
     }
 
+    /// Kept from step to step, as a course has thousands of meshes. A mesh that is gone, or changed, is measured anew.
     static const Bounds& LocalBounds(const Mesh& mesh)
     {
-        static std::unordered_map<const Mesh*, std::pair<std::size_t, Bounds>> known;
-        auto& [count, bounds] = known[&mesh];
-        if (count != mesh.vertices.size()) {
-            count = mesh.vertices.size();
-            bounds = mesh.ComputeBounds();
-        }
-        return bounds;
+        struct Known {
+            std::weak_ptr<std::uint64_t> revision;
+            std::uint64_t seen = 0;
+            std::size_t vertexCount = 0;
+            Bounds bounds;
+        };
+        static std::unordered_map<const Mesh*, Known> known;
+        Known& entry = known[&mesh];
+        const std::shared_ptr<std::uint64_t>& revision = mesh.stamp.Revision();
+        if (entry.revision.lock() != revision || entry.seen != *revision || entry.vertexCount != mesh.vertices.size())
+            entry = {revision, *revision, mesh.vertices.size(), mesh.ComputeBounds()};
+        return entry.bounds;
     }
 
     const SceneCamera& _camera;

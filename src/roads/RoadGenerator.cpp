@@ -2,6 +2,7 @@
 
 #include "engine/render/resources/Material.h"
 #include "level/items/Item.h"
+#include "roads/geometry/StoneProfile.h"
 
 #include <set>
 
@@ -38,16 +39,28 @@ void RoadGenerator::Generate()
     mesh = data.Selected().Generate(*item);
 
     switch (PhysicsMaterial()) {
-    case PhysicsMaterialType::Stone:
-        materials = LoadMaterials({"StoneFloorInner", "StoneFloorBorder", "StoneFloorSide"});
-        globalUVMaterials = LoadMaterials({"G_StoneFloorInner", "StoneFloorBorder", "G_StoneFloorSide"});
+    case PhysicsMaterialType::Stone: {
+        // The red trim marks a rim that stands above the floor and holds the ball; a rim level with the floor is only
+        // the top of the slab's side, which the ball rolls over and off.
+        const char* rim = HasRaisedRims() ? "StoneFloorBorder" : "StoneFloorEdge";
+        materials = LoadMaterials({"StoneFloorInner", rim, "StoneFloorSide"});
+        globalUVMaterials = LoadMaterials({"G_StoneFloorInner", rim, "G_StoneFloorSide"});
         break;
+    }
     case PhysicsMaterialType::Steel:
         materials = LoadMaterials({"Steel"});
         globalUVMaterials = LoadMaterials({"G_Steel"});
         break;
     default: materials = LoadMaterials({"Wood"}); globalUVMaterials = LoadMaterials({"G_Wood"});
     }
+}
+
+bool RoadGenerator::HasRaisedRims() const
+{
+    using enum RoadGeneratorAlgorithm;
+    const auto isDeep = [](float concave) { return std::abs(concave) >= StoneProfile::ShallowestConcave; };
+    return (data.generatorAlgorithm == Road && (isDeep(data.road.concave) || isDeep(data.road.endConcave))) ||
+           (data.generatorAlgorithm == Corner && isDeep(data.roadCorner.concave));
 }
 
 PhysicsMaterialType RoadGenerator::PhysicsMaterial() const

@@ -15,6 +15,8 @@ public:
     std::optional<Pose> Exit() override;
 
     void Generate();
+    /// Whether the floor lies below the rims anywhere, so that they hold the ball.
+    bool HasRaisedRims() const;
     /// For authoring tools: a new item beside this one, with the same components, that begins where this one ends.
     Item& Clone();
 };

@@ -237,6 +237,22 @@ TEST_F(Roads, AnOpenEdgeOfATileHasTheProfileOfARoad)
                                             [&](Vector3 own) { return Near(own, vertex + Axis::Forward); }));
 }
 
+TEST_F(Roads, OnlyRimsThatStandAboveTheFloorHaveTheTrim)
+{
+    const std::pair<Piece, bool> cases[] = {{Road, false},
+                                            {HollowRoad, true},
+                                            {Road.With(R"("concave": 0, "endConcave": 0.2)"), true},
+                                            {Tile, false},
+                                            {Tile.With(R"("concave": 0.2)"), true}};
+    for (const auto& [piece, isTrimmed] : cases) {
+        Build(piece);
+        const RoadGenerator& generator = static_cast<RoadGenerator&>(*level.ItemOf("First").roadGenerator);
+        const std::string& rim = Require(generator.materials.at(1)).name;
+        EXPECT_EQ(rim.ends_with("StoneFloorBorder"), isTrimmed) << piece.members << ": " << rim;
+        EXPECT_EQ(rim.ends_with("StoneFloorEdge"), !isTrimmed) << piece.members << ": " << rim;
+    }
+}
+
 TEST_F(Roads, APieceWithoutSegmentsFailsByName)
 {
     for (const Piece& piece : {Road.With(R"("segments": 0)"), Strip.With(R"("segments": -1)"),

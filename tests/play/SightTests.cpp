@@ -1,0 +1,258 @@
+// The pilot plays every built-in level along its routes, and at every step looks from the camera to the ball through
+// what is drawn. A ball hidden for longer than a blink is a ball that the player steers blind.
+#include "Passages.h"
+#include "engine/render/objects/MeshRenderer.h"
+#include "engine/render/objects/SceneCamera.h"
+#include "engine/render/visibility/Frustum.h"
+#include "engine/scene/Stage.h"
+#include "gameplay/ball/PlayerBallData.h"
+#include "gameplay/camera/CameraController.h"
+
+#include <glm/matrix.hpp>
+#include <gmock/gmock.h>
+
+#include <unordered_map>
+
+namespace Corvane::Tumbra2 {
+namespace {
+
+// A blink lasts from a tenth to a third of a second, and the player follows the ball through one. A small ball that
+// rolls under a gate's bars is behind them for up to a fifth; a ball under a deck or in a tube is gone for longer.
+constexpr int MostHiddenSteps = 25;  // A quarter of a second, at 100 steps a second.
+constexpr float RimShare = 0.8f;     // Of the ball's radius: the rim points lie just inside its outline.
+constexpr int LeastSeenPoints = 2;   // Of the centre and four rim points: one alone is a sliver.
+
+const PropertyId TwoSided("_TwoSided");
+
+/// Whether the segment from `from` to `to` passes through the box.
+bool Crosses(Vector3 from, Vector3 to, const Bounds& box)
+{
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float along = to[axis] - from[axis];
+        if (std::abs(along) < 1e-9f) {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis])
+                return false;
+            continue;
+        }
+        float near = (box.min[axis] - from[axis]) / along, far = (box.max[axis] - from[axis]) / along;
+        if (near > far)
+            std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
+/// Whether the segment passes through the triangle's drawn side (either side when `bothSides`).
+bool Pierces(Vector3 from, Vector3 to, Vector3 a, Vector3 b, Vector3 c, bool bothSides, bool isMirrored)
+{
+    const Vector3 direction = to - from;
+    const Vector3 ab = b - a, ac = c - a;
+    const Vector3 normal = glm::cross(ab, ac);
+    const float facing = glm::dot(normal, direction) * (isMirrored ? -1.0f : 1.0f);
+    if (facing == 0 || (!bothSides && facing > 0))
+        return false;
+    // Möller and Trumbore.
+    const Vector3 p = glm::cross(direction, ac);
+    const float determinant = glm::dot(ab, p);
+    const Vector3 s = from - a;
+    const float u = glm::dot(s, p) / determinant;
+    if (u < 0 || u > 1)
+        return false;
+    const Vector3 q = glm::cross(s, ab);
+    const float v = glm::dot(direction, q) / determinant;
+    if (v < 0 || u + v > 1)
+        return false;
+    const float t = glm::dot(ac, q) / determinant;
+    return t > 0 && t < 1;
+}
+
+/// Looks along segments through the opaque meshes that the camera draws, as the scene pass chooses them.
+class Sight {
+public:
+    Sight(const SceneCamera& camera, const SceneObject& ball) : _camera(camera), _ball(ball)
+    {
+        for (const MeshRenderer* renderer : MeshRenderer::All())
+            if (IsDrawn(*renderer)) {
+                const Matrix4& matrix = renderer->GetTransform().WorldMatrix();
+                _drawn.push_back({renderer, matrix, LocalBounds(*renderer->mesh).Transformed(matrix)});
+            }
+    }
+
+    bool IsBlocked(Vector3 from, Vector3 to) const
+    {
+        for (const Drawn& drawn : _drawn)
+            if (Crosses(from, to, drawn.bounds) && IsBlockedBy(drawn, from, to))
+                return true;
+        return false;
+    }
+
+private:
+    struct Drawn {
+        const MeshRenderer* renderer;
+        Matrix4 matrix;
+        Bounds bounds;
+    };
+
+    bool IsDrawn(const MeshRenderer& renderer) const
+    {
+        if (!renderer.mesh || renderer.isOutOfDetailRange || renderer.shadows == ShadowCasting::ShadowsOnly ||
+            !(_camera.cullingMask >> (renderer.Object().layer & 31) & 1))
+            return false;
+        for (const SceneObject* object = &renderer.Object(); object; object = object->Parent())
+            if (object == &_ball)
+                return false;
+        return true;
+    }
+
+    static bool IsBlockedBy(const Drawn& drawn, Vector3 from, Vector3 to)
+    {
+        const Matrix4 toLocal = glm::inverse(drawn.matrix);
+        const Vector3 localFrom = toLocal * Vector4(from, 1), localTo = toLocal * Vector4(to, 1);
+        const bool isMirrored = glm::determinant(glm::mat3(drawn.matrix)) < 0;
+        const Mesh& mesh = *drawn.renderer->mesh;
+        const MaterialList& materials = drawn.renderer->materials;
+        const int slots = std::min(static_cast<int>(mesh.subMeshes.size()), static_cast<int>(materials.size()));
+        for (int slot = 0; slot < slots; ++slot) {
+            const Material* material = materials[slot].get();
+            if (material && material->IsTransparent())  // Glass, water and fading pillars are seen through.
+                continue;
+            const bool bothSides = material && material->GetFloat(TwoSided) != 0;
+            const std::vector<int>& indices = mesh.subMeshes[slot];
+            for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+                if (Pierces(localFrom, localTo, mesh.vertices[indices[i]], mesh.vertices[indices[i + 1]],
+                            mesh.vertices[indices[i + 2]], bothSides, isMirrored))
+                    return true;
+        }
+        return false;
+    }
+
+    /// Kept from step to step, as a course has thousands of meshes. A mesh that is gone, or changed, is measured anew.
+    static const Bounds& LocalBounds(const Mesh& mesh)
+    {
+        struct Known {
+            std::weak_ptr<std::uint64_t> revision;
+            std::uint64_t seen = 0;
+            std::size_t vertexCount = 0;
+            Bounds bounds;
+        };
+        static std::unordered_map<const Mesh*, Known> known;
+        Known& entry = known[&mesh];
+        const std::shared_ptr<std::uint64_t>& revision = mesh.stamp.Revision();
+        if (entry.revision.lock() != revision || entry.seen != *revision || entry.vertexCount != mesh.vertices.size())
+            entry = {revision, *revision, mesh.vertices.size(), mesh.ComputeBounds()};
+        return entry.bounds;
+    }
+
+    const SceneCamera& _camera;
+    const SceneObject& _ball;
+    std::vector<Drawn> _drawn;
+};
+
+/// The stretches of play for which the ball was out of sight for longer than a blink.
+struct Blindness {
+    struct Stretch {
+        int steps = 0;
+        int beganCs = 0;  ///< Of the level's time.
+        Vector3 place;
+    };
+    std::vector<Stretch> tooLong;
+    Stretch now;
+    int longestSteps = 0;
+
+    void Note(bool isHidden)
+    {
+        if (!isHidden) {
+            longestSteps = std::max(longestSteps, now.steps);
+            if (now.steps > MostHiddenSteps)
+                tooLong.push_back(now);
+            now = {};
+            return;
+        }
+        if (now.steps++ == 0)
+            now = {1, LevelManager::Instance()->levelTimeCs,
+                   PlayerSpawner::Instance()->currentPlayerBall->GetTransform().Position()};
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Blindness::Stretch& stretch)
+{
+    return out << stretch.steps << " steps from " << stretch.beganCs / 100.0 << " s, at (" << stretch.place.x << ", "
+               << stretch.place.y << ", " << stretch.place.z << ")";
+}
+
+/// Notes at every step of play whether the camera sees the ball.
+class SightWatch : public PassagePlay {
+protected:
+    void Watch()
+    {
+        // A death ends a stretch: the next life begins in sight of the camera.
+        Stage::Current().onLateUpdate.Add(&log, [this] { blindness.Note(Running().IsPlaying() && !IsBallSeen()); });
+    }
+
+    void ExpectNoBlindness()
+    {
+        blindness.Note(false);
+        RecordProperty("longestHiddenSteps", blindness.longestSteps);
+        EXPECT_THAT(blindness.tooLong, testing::IsEmpty());
+    }
+
+    Blindness blindness;
+
+    /// The camera sees the centre of the ball or at least two points on its rim, through what is drawn.
+    static bool IsBallSeen()
+    {
+        const SceneCamera& camera = *Camera::CameraController::Instance()->cam;
+        const Transform& eye = camera.GetTransform();
+        const Vector3 centre = Position();
+        const Frustum frustum(camera.WorldToClip());
+        const Sight sight(camera, Ball().Object());
+        const float rim = RimShare * PlayerBallData::Radius * Ball().Scale();
+        const Vector3 points[] = {centre, centre + eye.Right() * rim, centre - eye.Right() * rim,
+                                  centre + eye.Up() * rim, centre - eye.Up() * rim};
+        int seen = 0;
+        for (const Vector3& point : points) {
+            const Vector3 from = eye.Position() + glm::normalize(point - eye.Position()) * camera.nearClip;
+            seen += frustum.Touches(point, 0) && !sight.IsBlocked(from, point);
+        }
+        return seen >= LeastSeenPoints;
+    }
+};
+
+class SightPlay : public SightWatch, public testing::WithParamInterface<std::tuple<int, std::string_view>> {};
+
+TEST_P(SightPlay, TheBallIsNeverHiddenForLongerThanABlink)
+{
+    const auto [level, route] = GetParam();
+    Enter(level, {.seed = 5});
+    Watch();
+    Do(fmt::format("pilot Level{:02}{}", level, route));
+    EXPECT_EQ(Running().levelStateType, LevelStateType::LevelEnd) << Do("state").Text();
+    ExpectNoBlindness();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, SightPlay, testing::Combine(testing::Range(1, 11), testing::Values("", "Stars")),
+                         [](const auto& info) {
+                             return fmt::format("Level{:02}{}", std::get<0>(info.param), std::get<1>(info.param));
+                         });
+
+// The places that one kind of ball alone gets through have routes of their own.
+class SightOfAPassage : public SightWatch, public testing::WithParamInterface<Passage> {};
+
+TEST_P(SightOfAPassage, KeepsTheBallThatGetsThroughInSight)
+{
+    const Passage& passage = GetParam();
+    Enter(passage.level, {.seed = 5});
+    Watch();
+    EXPECT_TRUE(Passes(passage, passage.ball, "Places/" + ShortName(passage.ball)));
+    ExpectNoBlindness();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, SightOfAPassage, testing::ValuesIn(Passages),
+                         [](const testing::TestParamInfo<Passage>& info) { return std::string(info.param.ball); });
+
+}  // namespace
+}  // namespace Corvane::Tumbra2

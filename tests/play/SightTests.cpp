@@ -8,6 +8,7 @@
 #include "gameplay/ball/PlayerBallData.h"
 #include "gameplay/camera/CameraController.h"
 
+#include <glm/gtc/constants.hpp>
 #include <glm/matrix.hpp>
 #include <gmock/gmock.h>
 
@@ -16,11 +17,21 @@
 namespace Corvane::Tumbra2 {
 namespace {
 
-// A blink lasts from a tenth to a third of a second, and the player follows the ball through one. A small ball that
-// rolls under a gate's bars is behind them for up to a fifth; a ball under a deck or in a tube is gone for longer.
-constexpr int MostHiddenSteps = 25;  // A quarter of a second, at 100 steps a second.
-constexpr float RimShare = 0.8f;     // Of the ball's radius: the rim points lie just inside its outline.
-constexpr int LeastSeenPoints = 2;   // Of the centre and four rim points: one alone is a sliver.
+// A blink is a tenth of a second at its shortest, and for that long the eye keeps the ball's path; beyond it the player
+// steers blind. That is six frames at 60 a second, three at 30. A small ball is behind a low gate's bar for less.
+constexpr int MostHiddenSteps = 10;  // At 100 steps a second.
+
+// The ball's disc as the camera sees it, in rings of points that each stand for an equal share of its area: the centre,
+// 8 about the middle and 16 near the rim. Each ring lies midway through its share of the area, and the rings are turned
+// half a step apart so that no bar lines up with a spoke.
+struct Ring {
+    int points;
+    float out;  ///< Of the ball's radius.
+};
+const Ring Rings[] = {{1, 0}, {8, std::sqrt(5 / 25.0f)}, {16, std::sqrt(17 / 25.0f)}};
+constexpr int DiscPoints = 1 + 8 + 16;
+// A fifth of the disc, seen between bars or over a rim, is plainly the ball; less is a glint that the eye loses.
+constexpr int LeastSeenPoints = DiscPoints / 5;
 
 const PropertyId TwoSided("_TwoSided");
 
@@ -202,21 +213,30 @@ protected:
 
     Blindness blindness;
 
-    /// The camera sees the centre of the ball or at least two points on its rim, through what is drawn.
+    /// The camera sees at least a fifth of the ball's disc, through what is drawn. Each point of the disc is looked at
+    /// on the ball's near side, which is what is drawn there: what cuts through the ball behind it hides nothing.
     static bool IsBallSeen()
     {
         const SceneCamera& camera = *Camera::CameraController::Instance()->cam;
-        const Transform& eye = camera.GetTransform();
+        const Vector3 eye = camera.GetTransform().Position();
         const Vector3 centre = Position();
+        const float radius = PlayerBallData::Radius * Ball().Scale();
+        const Vector3 toEye = glm::normalize(eye - centre);
+        const Vector3 across = glm::normalize(glm::cross(camera.GetTransform().Up(), toEye));
+        const Vector3 up = glm::cross(toEye, across);
         const Frustum frustum(camera.WorldToClip());
         const Sight sight(camera, Ball().Object());
-        const float rim = RimShare * PlayerBallData::Radius * Ball().Scale();
-        const Vector3 points[] = {centre, centre + eye.Right() * rim, centre - eye.Right() * rim,
-                                  centre + eye.Up() * rim, centre - eye.Up() * rim};
-        int seen = 0;
-        for (const Vector3& point : points) {
-            const Vector3 from = eye.Position() + glm::normalize(point - eye.Position()) * camera.nearClip;
-            seen += frustum.Touches(point, 0) && !sight.IsBlocked(from, point);
+        int seen = 0, turn = 0;
+        for (const Ring& ring : Rings) {
+            const float out = ring.out * radius;
+            for (int i = 0; i < ring.points; ++i) {
+                const float angle = 2 * glm::pi<float>() * (i + 0.5f * turn) / ring.points;
+                const Vector3 offset = (across * std::cos(angle) + up * std::sin(angle)) * out;
+                const Vector3 point = centre + offset + toEye * std::sqrt(radius * radius - out * out);
+                const Vector3 from = eye + glm::normalize(point - eye) * camera.nearClip;
+                seen += frustum.Touches(point, 0) && !sight.IsBlocked(from, point);
+            }
+            turn ^= 1;
         }
         return seen >= LeastSeenPoints;
     }

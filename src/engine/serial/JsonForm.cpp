@@ -77,6 +77,8 @@ private:
         if (!IsAuthored() || !shape.readShorthand || !shape.readShorthand(record.address, json)) {
             if (IsAuthored() && json.IsArray())
                 ReadInOrder(FieldsOf(record, _style), json.AsArray());
+            else if (IsAuthored() && !json.IsObject())  // A level maker may have written it either way.
+                throw DataError("expected a list of values or an object, found {:.40}", json.Text());
             else
                 ReadByName(FieldsOf(record, _style), json.AsObject());
         }

@@ -80,6 +80,8 @@ TEST(JsonForm, NamesTheFieldOfAMistake)
         {R"({"friends": [{}, {"nane": ""}]})", "field 'friends.1.nane': there is no such field"},
         {R"({"radius": "big"})", "field 'radius': expected a number"},
         {R"({"chips": 256})", "field 'chips': 256 is out of range"},
+        {R"({"turn": true})", "field 'turn': expected a list of values or an object, found true"},
+        {R"({"friends": ["here"]})", "field 'friends.0': expected a list of values or an object, found \"here\""},
         {R"({"coats": {"Shiny": 1}})", "\"Shiny\" is no Finish"},
         {"{\n\"radius\": }", "line 2"},
         {std::string(100'000, '['), "nested too deeply"}};

@@ -3,6 +3,7 @@
 #include "engine/widgets/layout/Canvas.h"
 #include "engine/widgets/layout/Rect.h"
 #include "framework/settings/SettingsManager.h"
+#include "framework/utility/CallbackListExtensions.h"
 
 namespace Corvane::Tumbra2::Input {
 
@@ -11,7 +12,7 @@ void MobileInputButton::SetButtonDown()
     if (pressed)
         return;
     Show(true);
-    onButtonDown();
+    CallbackListExtensions::RaiseGuarded(onButtonDown);
 }
 
 void MobileInputButton::Show(bool isPressed)

@@ -1,19 +1,31 @@
-// Smooths stairs by blending along them, and sharpens the rest, at the scene's size.
+// Marks where a pixel differs clearly from the one on its left (red) and the one below it (green).
 #include "Post/Filter"
 
 #ifdef FRAGMENT
-uniform vec2 uEdges;  // How much of each.
+const float Threshold = 0.1;  // In the screen's colours; the scatter that hides bands is far below it.
+const float Dominance = 2.0;
+
+float Difference(vec4 a, vec4 b)
+{
+    vec3 difference = abs(a.rgb - b.rgb);
+    return max(max(difference.r, difference.g), difference.b);
+}
 
 void main()
 {
-    vec4 middle = texelFetch(uSource, ivec2(gl_FragCoord.xy), 0);
-    vec4 a = Blended(vec2(-0.5, -0.5)), b = Blended(vec2(0.5, -0.5));
-    vec4 c = Blended(vec2(-0.5, 0.5)), d = Blended(vec2(0.5, 0.5));
-
-    vec2 slope = vec2(b.a + d.a - a.a - c.a, c.a + d.a - a.a - b.a);
-    vec2 along = clamp(vec2(-slope.y, slope.x) / (min(abs(slope.x), abs(slope.y)) + 0.03), -2.5, 2.5) * 0.4;
-    vec4 smoothed = (Blended(along) + Blended(-along)) * 0.5;
-    vec4 sharpened = middle + clamp(middle - (a + b + c + d) * 0.25, -0.06, 0.06) * uEdges.y;
-    oColor = mix(sharpened, smoothed, saturate(length(slope) * 9.0 - 0.7) * uEdges.x);
+    ivec2 place = ivec2(gl_FragCoord.xy);
+    vec4 middle = Pixel(place), left = Pixel(place - ivec2(1, 0)), below = Pixel(place - ivec2(0, 1));
+    vec2 step = vec2(Difference(middle, left), Difference(middle, below));
+    vec2 edges = vec2(greaterThan(step, vec2(Threshold)));
+    if (edges == vec2(0)) {
+        oColor = vec4(0);
+        return;
+    }
+    // A faint edge beside a much stronger one is the shading of that one, not an outline of its own.
+    float strongest = max(max(step.x, step.y), max(Difference(middle, Pixel(place + ivec2(1, 0))),
+                                                   Difference(middle, Pixel(place + ivec2(0, 1)))));
+    strongest = max(strongest, max(Difference(left, Pixel(place - ivec2(2, 0))),
+                                   Difference(below, Pixel(place - ivec2(0, 2)))));
+    oColor = vec4(edges * vec2(greaterThanEqual(step * Dominance, vec2(strongest))), 0, 0);
 }
 #endif

@@ -45,7 +45,7 @@ public:
     static void SetClip(std::optional<PixelRect> clip);
     static void SetDepthBias(bool isOn);
     /// To transparent black, and the farthest depth.
-    static void Clear();
+    static void Clear(bool isDepthToo = true);
     static void Finish();
     /// Covers the target with the program in use.
     void Fill(const RenderTarget& target, Blending blending = Blending::None);

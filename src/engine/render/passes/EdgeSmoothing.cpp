@@ -10,7 +10,7 @@ constexpr float EndHeights[] = {0, 0.5f, -0.5f};
 constexpr int Lengths = EdgeSmoothing::LongestSearch + 1;
 constexpr int SamplesAlongAPixel = 64;
 
-const PropertyId Weights("uWeights"), CoverageTable("uCoverage"), Sharpening("uSharpening");
+const PropertyId CoverageTable("uCoverage"), Settings("uEdges");
 
 /// Each shape of end at one end and at the other, and each distance to them, as a grid of grids.
 Texture CoverageTexture()
@@ -53,21 +53,11 @@ Vector2 EdgeSmoothing::Coverage(float start, int before, float end, int after)
 
 const RenderTarget& EdgeSmoothing::Draw(Device& device, const RenderTarget& picture, bool isSmoothing, float sharpening)
 {
-    const ScreenSize size = picture.Size();
-    _smoothed.Reserve(size, TargetFormat::Bytes);
-    if (isSmoothing) {
-        _edges.Reserve(size, TargetFormat::Bytes);
-        _weights.Reserve(size, TargetFormat::Bytes);
-        Filter(device, device.Use("Post/Edges"), picture, _edges);
-        const Program& weigh = device.Use("Post/EdgeWeights");
-        device.SetTexture(weigh, CoverageTable, _coverage, Wrap::Clamp);
-        weigh.Set("uSearch", Vector4(LongestSearch, Lengths, 0, 0));
-        Filter(device, weigh, _edges, _weights);
-    }
-    const Program& blend = device.Use("Post/EdgeBlend");
-    blend.SetTexture(Weights, _weights.TextureName());
-    blend.Set(Sharpening, Vector4(sharpening, isSmoothing, 0, 0));
-    Filter(device, blend, picture, _smoothed);
+    _smoothed.Reserve(picture.Size(), TargetFormat::Bytes);
+    const Program& program = device.Use("Post/Edges");
+    device.SetTexture(program, CoverageTable, _coverage, Wrap::Clamp);
+    program.Set(Settings, Vector4(LongestSearch, Lengths, isSmoothing, sharpening));
+    Filter(device, program, picture, _smoothed);
     return _smoothed;
 }
 

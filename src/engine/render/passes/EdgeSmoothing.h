@@ -15,7 +15,7 @@ public:
     const RenderTarget& Draw(Device& device, const RenderTarget& picture, bool isSmoothing, float sharpening);
 
     /// Pixels along an edge that are followed in each direction; a longer edge is taken as straight beyond them.
-    static constexpr int LongestSearch = 16;
+    static constexpr int LongestSearch = 12;
     /// The share of a pixel on each side of the outline. The outline starts at a height of `start` (-0.5, 0 or 0.5, in
     /// pixels across the edge, positive on the pixel's side), at `before` pixels before this one, and ends at `end`,
     /// `after` pixels after it. Answers the shares of this pixel and of its neighbour that change sides.
@@ -23,7 +23,7 @@ public:
 
 private:
     Texture _coverage;  ///< `Coverage` for each shape and length, as the shaders read it.
-    RenderTarget _edges, _weights, _smoothed;
+    RenderTarget _smoothed;
 };
 
 }  // namespace Corvane::Engine

@@ -61,7 +61,7 @@ const RenderTarget& TemporalSmoothing::Draw(Device& device, const View& view, co
     _hasHistory = true;
     _lastEye = view.eye;
     _lastWorldToClip = view.steadyWorldToClip;
-    ++_frame;
+    _frame = (_frame + 1) % (2 * ShiftsInTurn);
     return steady;
 }
 

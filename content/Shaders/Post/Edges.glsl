@@ -8,12 +8,12 @@
 uniform sampler2D uCoverage;  // By the shape of each end and the distance to it.
 uniform vec4 uEdges;  // The longest search, the lengths that the table holds for each shape; smoothing; sharpening.
 
-const float Threshold = 0.1;  // In the screen's colours; the scatter that hides bands is far below it.
+const float Threshold = 0.1;  // In brightness on the screen; the scatter that hides bands is far below it.
 
+// The alpha of the picture is its brightness.
 float Difference(vec4 a, vec4 b)
 {
-    vec3 difference = abs(a.rgb - b.rgb);
-    return max(max(difference.r, difference.g), difference.b);
+    return abs(a.a - b.a);
 }
 
 bool IsInside(ivec2 place)

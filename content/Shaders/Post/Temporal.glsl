@@ -32,13 +32,10 @@ vec4 Cubic(sampler2D picture, vec2 uv)
 void main()
 {
     ivec2 place = ivec2(gl_FragCoord.xy);
-    vec3 middle = Pixel(place).rgb, low = middle, high = middle;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x) {
-            vec3 near = Pixel(place + ivec2(x, y)).rgb;
-            low = min(low, near);
-            high = max(high, near);
-        }
+    vec3 middle = Pixel(place).rgb, left = Pixel(place - ivec2(1, 0)).rgb, right = Pixel(place + ivec2(1, 0)).rgb;
+    vec3 below = Pixel(place - ivec2(0, 1)).rgb, above = Pixel(place + ivec2(0, 1)).rgb;
+    vec3 low = min(min(min(left, right), min(below, above)), middle);
+    vec3 high = max(max(max(left, right), max(below, above)), middle);
 
     vec4 moved = texelFetch(uMotion, place, 0);
     vec2 travel = moved.xy;

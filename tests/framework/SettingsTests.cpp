@@ -54,16 +54,16 @@ TEST_F(PlayerSettings, ThePictureAndTheButtonsFollowOnlyInsideALevel)
         int layouts = 0;
         void ApplyButtonMapToButtons() override { ++layouts; }
     };
-    RenderSettings::Current() = {1, Upscaling::Smooth};
+    RenderSettings::Current() = {1, Upscaling::Temporal};
     SettingsManager& manager = Launch();
-    EXPECT_THAT(RenderSettings::Current(), FieldsAre(1, Upscaling::Smooth));
+    EXPECT_THAT(RenderSettings::Current(), FieldsAre(1, Upscaling::Temporal));
 
     Level level;
     Service<LifeEvents>::Provide(&level);
     Service<TouchControls>::Provide(&level);
     manager.settingsJson.Audios.SFX = 0;
     manager.ApplyAllSettings();
-    EXPECT_THAT(RenderSettings::Current(), FieldsAre(0.5f, Upscaling::Sharp));
+    EXPECT_THAT(RenderSettings::Current(), FieldsAre(0.5f, Upscaling::Edges));
     EXPECT_EQ(level.layouts, 1);
     EXPECT_EQ(AudioMixer::Decibels("3DSFX"), -72);
     EXPECT_THROW(manager.SetFrameRate(6), OutOfRangeError);

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "engine/render/Graphics.h"
+#include "framework/settings/SettingsManager.h"
 #include "support/Folders.h"
 
 #include <benchmark/benchmark.h>
@@ -8,7 +9,8 @@
 #include <chrono>
 #include <numeric>
 
-// The pilot plays a built-in level with the default settings. The argument is the level.
+// The pilot plays a built-in level with the default settings. The argument is the level, and for `UpscaledFrames` the
+// upscaling model too.
 namespace Corvane::Tumbra2 {
 namespace {
 
@@ -43,13 +45,17 @@ private:
     std::vector<double> _milliseconds;
 };
 
-void Play(benchmark::State& state, DisplayMode display, int framesPerSecond, int seconds)
+void Play(benchmark::State& state, DisplayMode display, int framesPerSecond, int seconds,
+          std::optional<int> upscaling = std::nullopt)
 {
     const Testing::TemporaryFolder data;
-    const int level = static_cast<int>(state.range());
+    const int level = static_cast<int>(state.range(0));
     Drive::Driver driver({.host = {.display = display, .dataFolder = data.Path()}, .level = level}, framesPerSecond);
-    for (const char* command :
-         {"draw off", "until state SpawningInitialParticle", "draw on", "until state EnableTimer"})
+    driver.Execute("draw off");
+    driver.Execute("until state SpawningInitialParticle");
+    if (upscaling)
+        SettingsManager::Instance()->SetSSModel(*upscaling);
+    for (const char* command : {"draw on", "until state EnableTimer"})
         driver.Execute(command);
 
     FrameTimes times;
@@ -65,6 +71,12 @@ void LevelFrames(benchmark::State& state)
     Play(state, DisplayMode::Offscreen, 60, 20);
 }
 
+/// Level 1's frames with each of the three upscaling models.
+void UpscaledFrames(benchmark::State& state)
+{
+    Play(state, DisplayMode::Offscreen, 60, 20, static_cast<int>(state.range(1)));
+}
+
 /// Undrawn frames of one step each, over the whole level: a frame's time is a step's, with all game code.
 void LevelSteps(benchmark::State& state)
 {
@@ -72,6 +84,7 @@ void LevelSteps(benchmark::State& state)
 }
 
 BENCHMARK(LevelFrames)->DenseRange(1, 10)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(UpscaledFrames)->ArgsProduct({{1}, {0, 1, 2}})->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(LevelSteps)->DenseRange(1, 10)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

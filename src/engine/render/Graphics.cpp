@@ -92,7 +92,9 @@ Image Graphics::Capture(const SceneCamera& camera, ScreenSize size)
         return BlackImage(size);
     RenderTarget target;
     target.Reserve(size, TargetFormat::Bytes);
-    CameraPainter().Paint(current->_backend->device, camera, {1, Upscaling::Smooth}, target);
+    CameraPainter painter;
+    painter.isAlwaysSmoothed = true;
+    painter.Paint(current->_backend->device, camera, {1, Upscaling::Edges}, target);
     return target.Read();
 }
 

@@ -9,14 +9,14 @@ class SceneCamera;
 
 enum class Upscaling {
     Point,
-    Sharp,   ///< Along the edges, and sharpened.
-    Smooth,  ///< The same with less sharpening, and anti-aliased whatever the camera says.
+    Edges,     ///< The stairs on edges are smoothed within each picture where the camera asks for it, then sharpened.
+    Temporal,  ///< The camera shifts by a fraction of a pixel each frame, and each picture is blended into the last.
 };
 
 /// How the scene reaches the screen. The overlay is always drawn at full size.
 struct RenderSettings {
     float renderScale = 0.65f;
-    Upscaling upscaling = Upscaling::Sharp;
+    Upscaling upscaling = Upscaling::Edges;
 
     static RenderSettings& Current();
 };

@@ -121,12 +121,12 @@ void SettingsManager::SetResolutionRate(int rateIndex)
 
 void SettingsManager::SetSSModel(int modelIndex)
 {
-    constexpr std::array<Upscaling, SettingsGraphic::UpscalingModels> Models{Upscaling::Point, Upscaling::Sharp,
-                                                                             Upscaling::Smooth};
+    constexpr std::array<Upscaling, SettingsGraphic::UpscalingModels> Models{Upscaling::Point, Upscaling::Edges,
+                                                                             Upscaling::Temporal};
     const Upscaling model = At(Models, modelIndex, "modelIndex");
     RenderSettings::Current().upscaling = model;
     if (SceneCamera* camera = SceneCamera::Main())
-        camera->isAntiAliased = model == Upscaling::Sharp;
+        camera->isAntiAliased = model == Upscaling::Edges;
 }
 
 void SettingsManager::SetLanguage(int index)

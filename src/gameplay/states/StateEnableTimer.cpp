@@ -46,7 +46,7 @@ void StateEnableTimer::Jump()
 void StateEnableTimer::SwitchSTP()
 {
     Upscaling& model = RenderSettings::Current().upscaling;
-    model = model == Upscaling::Smooth ? Upscaling::Point : Upscaling::Smooth;
+    model = model == Upscaling::Temporal ? Upscaling::Point : Upscaling::Temporal;
 }
 
 void StateEnableTimer::ReadDeveloperKeys() const

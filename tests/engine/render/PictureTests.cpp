@@ -73,7 +73,7 @@ TEST_F(Picture, RightIsRightAndUpIsUpAtEverySizeAndScale)
         return std::string{at(3, 2), at(2, 3), at(1, 2), at(2, 1)};
     };
     for (const RenderSettings settings :
-         {RenderSettings{0.38f, Upscaling::Point}, {0.5f, Upscaling::Sharp}, {1, Upscaling::Smooth}}) {
+         {RenderSettings{0.38f, Upscaling::Point}, {0.5f, Upscaling::Edges}, {1, Upscaling::Temporal}}) {
         RenderSettings::Current() = settings;
         EXPECT_EQ(compass(graphics.CaptureScreen()), "RG..");
     }

@@ -148,11 +148,11 @@ void Device::SetDepthBias(bool isOn)
     glPolygonOffset(1.5f, 4);
 }
 
-void Device::Clear()
+void Device::Clear(bool isDepthToo)
 {
     SetClip(std::nullopt);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | (isDepthToo ? GL_DEPTH_BUFFER_BIT : 0));
 }
 
 void Device::Finish()

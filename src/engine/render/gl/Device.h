@@ -44,8 +44,8 @@ public:
     static void SetFaces(Faces faces);
     static void SetClip(std::optional<PixelRect> clip);
     static void SetDepthBias(bool isOn);
-    /// To transparent black, and the farthest depth.
-    static void Clear();
+    /// To transparent black, and the depth to the farthest unless it is shared with a picture already drawn.
+    static void Clear(bool isDepthToo = true);
     static void Finish();
     /// Covers the target with the program in use.
     void Fill(const RenderTarget& target, Blending blending = Blending::None);

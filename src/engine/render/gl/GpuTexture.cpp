@@ -80,6 +80,7 @@ void RenderTarget::Reserve(ScreenSize size, TargetFormat format)
     if (size == _size)
         return;
     _size = size;
+    _sharedDepth = 0;
     _framebuffer = GlName::NewFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     if (format == TargetFormat::Depth) {
@@ -89,12 +90,24 @@ void RenderTarget::Reserve(ScreenSize size, TargetFormat format)
         const bool isLight = format != TargetFormat::Bytes && HasHalfFloatTargets();
         _texture = Attach(GL_COLOR_ATTACHMENT0, isLight ? GL_RGBA16F : GL_RGBA8, size);
     }
-    if (format == TargetFormat::LightWithDepth)
+    if (format == TargetFormat::LightWithDepth) {
         _depth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);  // Depth cannot be filtered without a comparison.
+    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         _size = {0, 0};
         throw Error("The graphics card cannot draw a picture of {} by {} pixels", size.width, size.height);
     }
+}
+
+void RenderTarget::ShareDepth(const RenderTarget& other)
+{
+    if (_sharedDepth == other._depth)
+        return;
+    _sharedDepth = other._depth;
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _sharedDepth, 0);
 }
 
 void RenderTarget::Bind() const

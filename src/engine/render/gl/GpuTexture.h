@@ -29,16 +29,21 @@ public:
 
     /// Makes it anew, unless it has that size already.
     void Reserve(ScreenSize size, TargetFormat format);
+    /// Also tests against, and may write to, the depth of `other`, which has the same size and a depth.
+    void ShareDepth(const RenderTarget& other);
     void Bind() const;
     /// Opaque.
     Image Read() const;
 
     ScreenSize Size() const { return _size; }
     unsigned TextureName() const { return _texture; }
+    /// Of a `LightWithDepth` target.
+    unsigned DepthName() const { return _depth; }
 
 private:
     ScreenSize _size;
     GlName _framebuffer, _texture, _depth;
+    unsigned _sharedDepth = 0;
 };
 
 }  // namespace Corvane::Engine

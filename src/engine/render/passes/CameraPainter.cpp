@@ -6,8 +6,7 @@ namespace Corvane::Engine {
 namespace {
 
 constexpr float SkyScale = 0.5f;  // Of the scene's size. Clouds are soft, and dear.
-constexpr float StrongSharpening = 0.55f;
-constexpr float MildSharpening = 0.2f;
+constexpr float Sharpening = 0.55f;
 
 ScreenSize Scaled(ScreenSize size, float scale)
 {
@@ -19,7 +18,11 @@ ScreenSize Scaled(ScreenSize size, float scale)
 int CameraPainter::Paint(Device& device, const SceneCamera& camera, const RenderSettings& settings,
                          const RenderTarget& target)
 {
-    View view(camera, Scaled(target.Size(), Clamp01(settings.renderScale)), device);
+    const bool isTemporal = settings.upscaling == Upscaling::Temporal;
+    if (!isTemporal)
+        _temporal.Forget();
+    View view(camera, Scaled(target.Size(), Clamp01(settings.renderScale)), device,
+              isTemporal ? _temporal.NextShift() : Vector2(0));
     _shadows.Draw(device, view);
     DrawSky(device, view);
 
@@ -37,12 +40,12 @@ int CameraPainter::Paint(Device& device, const SceneCamera& camera, const Render
         return triangles;
     }
 
-    const bool isSmooth = settings.upscaling == Upscaling::Smooth;
-    _smoothed.Reserve(view.size, TargetFormat::Bytes);
-    const Program& edges = device.Use("Post/Edges");
-    edges.Set("uEdges", Vector4(isSmooth || camera.isAntiAliased, isSmooth ? MildSharpening : StrongSharpening, 0, 0));
-    Filter(device, edges, _developed, _smoothed);
-    Filter(device, device.Use("Post/Upscale"), _smoothed, target);
+    // A blend of shifted pictures is a little soft, and is only sharpened on the way out: sharpened in the blend, it
+    // would grow sharper with each picture.
+    const RenderTarget& smoothed =
+        isTemporal ? _edges.Draw(device, _temporal.Draw(device, view, _scene, _developed), false, Sharpening)
+                   : _edges.Draw(device, _developed, isAlwaysSmoothed || camera.isAntiAliased, Sharpening);
+    Filter(device, device.Use("Post/Upscale"), smoothed, target);
     return triangles;
 }
 

@@ -59,11 +59,13 @@ Faces PlacedMesh::ShownFaces(bool isTwoSided) const
     return isTwoSided ? Faces::Both : isMirrored ? Faces::FrontOfMirrored : Faces::Front;
 }
 
-View::View(const SceneCamera& camera, ScreenSize pictureSize, Device& device)
+View::View(const SceneCamera& camera, ScreenSize pictureSize, Device& device, Vector2 pixelShift)
     : size(pictureSize), eye(DrawnPose(camera.GetTransform())),
-      worldToClip(camera.Projection(static_cast<float>(size.width) / size.height) * ToMatrix(Inverse(eye))),
-      frustum(worldToClip), cullingMask(camera.cullingMask), atmosphere(Atmosphere::Effective()),
-      sky(atmosphere.sky ? atmosphere.sky : std::make_shared<Material>("Sky"))
+      steadyWorldToClip(camera.Projection(static_cast<float>(size.width) / size.height) * ToMatrix(Inverse(eye))),
+      worldToClip(ComposeMatrix(Vector3(pixelShift * 2.0f / Vector2(size.width, size.height), 0), {}, Vector3(1)) *
+                  steadyWorldToClip),
+      shift(pixelShift), frustum(steadyWorldToClip), cullingMask(camera.cullingMask),
+      atmosphere(Atmosphere::Effective()), sky(atmosphere.sky ? atmosphere.sky : std::make_shared<Material>("Sky"))
 {
     for (const LightSource* light : LightSource::All())
         if (light->shape == LightShape::Directional)

@@ -26,7 +26,9 @@ struct PlacedMesh {
 struct View {
     ScreenSize size;
     Pose eye;
-    Matrix4 worldToClip;
+    Matrix4 steadyWorldToClip;  ///< Without the shift.
+    Matrix4 worldToClip;        ///< Shifted by `shift`.
+    Vector2 shift;              ///< In pixels, for a picture that is blended with the ones before it.
     Frustum frustum;
     int cullingMask;
     AtmosphereSettings atmosphere;
@@ -35,7 +37,7 @@ struct View {
     std::vector<PlacedMesh> meshes;  ///< On the camera's layers, in view or not.
     Properties values;               ///< The uniforms and keywords of Shaders/Air.glsl and Shaders/Lighting.glsl.
 
-    View(const SceneCamera& camera, ScreenSize pictureSize, Device& device);
+    View(const SceneCamera& camera, ScreenSize pictureSize, Device& device, Vector2 pixelShift = {});
 
     bool Shows(const Behaviour& behaviour) const;
 };

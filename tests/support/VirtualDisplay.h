@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,9 +18,15 @@ public:
     VirtualDisplay()
     {
         int ends[2];
+        const pid_t test = getpid();
         if (pipe(ends) != 0 || (_server = fork()) < 0)
             throw Engine::Error("Cannot start Xvfb");
         if (_server == 0) {
+            // The server ends with the test, also with one that stops short of its destructors (an X error ends a
+            // client at once), so that it never holds the test's output open and keeps the test run waiting.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != test)
+                _exit(EXIT_FAILURE);
             execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", "320x200x24",
                    "-noreset", nullptr);
             _exit(EXIT_FAILURE);

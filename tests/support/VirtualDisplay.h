@@ -23,7 +23,9 @@ public:
             throw Engine::Error("Cannot start Xvfb");
         if (_server == 0) {
             // The server ends with the test, also with one that stops short of its destructors (an X error ends a
-            // client at once), so that it never holds the test's output open and keeps the test run waiting.
+            // client at once), so that it never holds the test's output open and keeps the test run waiting. It ends
+            // with the thread that made it, so a display is made on the test's own thread.
+            close(ends[0]);
             prctl(PR_SET_PDEATHSIG, SIGTERM);
             if (getppid() != test)
                 _exit(EXIT_FAILURE);

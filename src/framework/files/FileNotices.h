@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Corvane::Tumbra2 {
+
+/// Why a file could not be written, in the words a player knows.
+enum class WriteProblem {
+    DiskFull,    ///< No space left on the device, or the quota is spent.
+    ReadOnly,    ///< The folder or the file may not be written.
+    NotAFolder,  ///< Something that is not a folder stands where the data folder should be.
+    Failed,      ///< Any other refusal of the system: an I/O error, a failed close.
+};
+
+/// Something the player must hear about their files. The framework posts it; the interface shows it on the screen, in
+/// the player's language, over the menu or the level, and the game plays on.
+struct FileNotice {
+    enum class Kind {
+        ProgressNotSaved,      ///< `problem` says why. Posted once per run of failures; the record stays in memory.
+        SettingsNotSaved,      ///< `problem` says why. Posted once per run of failures.
+        ProgressFromBackup,    ///< The save was damaged; play goes on from the backup of `backupDate`; see `keptNames`.
+        ProgressStartedAfresh  ///< The save and its backup were both damaged; both are kept as `keptNames`.
+    };
+
+    Kind kind = Kind::ProgressNotSaved;
+    WriteProblem problem = WriteProblem::Failed;
+    std::string backupDate;  ///< The backup's last write, as the player's clock showed it ("2026-12-29 22:56").
+    std::vector<std::string> keptNames;  ///< File names of what was kept aside, in the user-data folder.
+
+    bool operator==(const FileNotice&) const = default;
+};
+
+/// Notices wait here until a screen shows them, since the first may come before any canvas exists. Main thread only.
+namespace FileNotices {
+void Post(FileNotice notice);
+/// The oldest notice not yet shown, which leaves the queue.
+std::optional<FileNotice> Take();
+}  // namespace FileNotices
+
+}  // namespace Corvane::Tumbra2

@@ -3,6 +3,10 @@
 #include "support/TestHost.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <set>
 
 namespace Corvane::Engine {
 namespace {
@@ -53,6 +57,49 @@ TEST(Storage, OneGameAFolderAndItsLeftoversAreRemoved)
     host.Restart();
     EXPECT_THAT(Temporaries(data.Path() / "UserData"), IsEmpty());
     EXPECT_EQ(FileOperations().Read(data.Path() / "UserData/settings.json"), "kept");
+}
+
+TEST(Storage, AWatcherNeverSeesAFileEmptyOrPartialWhileTwoProcessesWriteIt)
+{
+    const TemporaryFolder shared;
+    const auto file = shared.Path() / "UserData/settings.json";
+    const std::string contents[] = {std::string(3000, 'a'), std::string(5000, 'b')};
+    FileOperations().CreateFolders(file.parent_path());
+    FileOperations().Write(file, contents[0]);
+
+    // Each process is a game of its own, which writes into the same folder.
+    const TemporaryFolder own[2];
+    std::vector<pid_t> writers;
+    for (int index = 0; index < 2; ++index) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            try {
+                const PrivateStorage storage(own[index].Path());
+                for (;;)
+                    storage.WriteAtomically(file, contents[index]);
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "{}\n", error.what());
+            }
+            _exit(1);
+        }
+        writers.push_back(writer);
+    }
+
+    std::set<std::string> seen;
+    int reads = 0;
+    for (; reads < 5000; ++reads) {
+        const std::optional<std::string> read = FileOperations().Read(file);
+        ASSERT_TRUE(read == contents[0] || read == contents[1]) << "read " << reads << ": " << read.value_or("none").size();
+        seen.insert(*read);
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        EXPECT_EQ(waitpid(writer, &status, WNOHANG), 0) << "it still writes";
+        kill(writer, SIGKILL);
+        waitpid(writer, &status, 0);
+    }
+    EXPECT_THAT(seen, SizeIs(2)) << "both wrote while it read";
 }
 
 TEST(Storage, AFileLargerThanAnyTheGameWritesIsNotRead)

@@ -335,7 +335,8 @@ TEST_F(Progress, AFailedSaveIsToldOnceKeptInPlayAndWrittenWhenTheFaultGoesAway)
     using enum WriteProblem;
     const auto fault = [this](int error, bool failsClose = false) {
         return [this, error, failsClose] {
-            FailingFiles& files = FailingFiles::Install(host->storage, 2);  // The first check's temporary file.
+            // From the first write on, or else at every close.
+            FailingFiles& files = FailingFiles::Install(host->storage, failsClose ? -1 : 2);
             files.staysBroken = true;
             files.error = error;
             files.failsClose = failsClose;

@@ -239,8 +239,8 @@ TEST_F(Progress, EveryFlippedByteIsNoticedOrChangesNothing)
         ASSERT_TRUE(RecordsEqual(Manager().userData, expected)) << "byte " << index;
         const std::vector<FileNotice> notices = Notices();
         fromBackup += !notices.empty();
-        EXPECT_THAT(notices, AnyOf(IsEmpty(), ElementsAre(Field(&FileNotice::kind,
-                                                                  FileNotice::Kind::ProgressFromBackup))))
+        EXPECT_THAT(notices,
+                    AnyOf(IsEmpty(), ElementsAre(Field(&FileNotice::kind, FileNotice::Kind::ProgressFromBackup))))
             << "byte " << index;
         for (const std::string& kept : KeptNames())
             std::filesystem::remove(host.data.Path() / "UserData" / kept);

@@ -26,17 +26,13 @@ WriteProblem WriteProblemOf(std::error_code code)
     switch (code.value()) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-        return WriteProblem::DiskFull;
+    case EFBIG: return WriteProblem::DiskFull;
     case EROFS:
     case EACCES:
-    case EPERM:
-        return WriteProblem::ReadOnly;
+    case EPERM: return WriteProblem::ReadOnly;
     case ENOTDIR:
-    case EEXIST:
-        return WriteProblem::NotAFolder;
-    default:
-        return WriteProblem::Failed;
+    case EEXIST: return WriteProblem::NotAFolder;
+    default: return WriteProblem::Failed;
     }
 }
 

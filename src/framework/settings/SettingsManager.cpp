@@ -22,8 +22,10 @@ constexpr float DecibelsPerPercent = 0.2f;
 std::optional<SettingsJson> ReadSettingsFile()
 {
     try {
-        std::string text =
-            Host::Current().storage.Files().Read(SettingsManager::SettingsPath(), FileOperations::LargestFile).value_or("");
+        std::string text = Host::Current()
+                               .storage.Files()
+                               .Read(SettingsManager::SettingsPath(), FileOperations::LargestFile)
+                               .value_or("");
         if (text.starts_with(CorvSaveSystem::ByteOrderMark))
             text.erase(0, CorvSaveSystem::ByteOrderMark.size());
         return SettingsJson::Parse(text);

@@ -20,7 +20,9 @@ constexpr int HighestScore = std::numeric_limits<int>::max() / 100;
 /// What some play can give: a value in range, or no record at all.
 bool IsPlayable(const UserDataConversion::LevelDataConversion& entry)
 {
-    const auto fits = [](int value, int most) { return value == LevelScoreData::NoRecord || (value >= 0 && value <= most); };
+    const auto fits = [](int value, int most) {
+        return value == LevelScoreData::NoRecord || (value >= 0 && value <= most);
+    };
     return fits(entry.highScore, HighestScore) && fits(entry.highSpeed, LongestTime);
 }
 

@@ -32,9 +32,9 @@ std::optional<UserDataMobile> RecordIn(std::string_view path, CheckedFile::Conte
 std::string KeepDamaged(std::string_view path)
 {
     const DateTime now = DateTime::Now();
-    const std::string name = CheckedFile::KeepAside(
-        path, fmt::format(".damaged-{:04}{:02}{:02}-{:02}{:02}{:02}", now.year, now.month, now.day, now.hour,
-                          now.minute, now.second));
+    const std::string name =
+        CheckedFile::KeepAside(path, fmt::format(".damaged-{:04}{:02}{:02}-{:02}{:02}{:02}", now.year, now.month,
+                                                 now.day, now.hour, now.minute, now.second));
     Log::Warning("The damaged {} is kept as {}", path, name);
     return name;
 }
@@ -68,8 +68,8 @@ void UserDataManager::LoadUserData()
                 CorvSaveSystem::Exist(BackupPath) ? DateText(CorvSaveSystem::GetLastWriteTime(BackupPath)) : "";
             record = Load(BackupPath, kept);
             if (record)
-                FileNotices::Post({.kind = FileNotice::Kind::ProgressFromBackup, .backupDate = backupDate,
-                                   .keptNames = kept});
+                FileNotices::Post(
+                    {.kind = FileNotice::Kind::ProgressFromBackup, .backupDate = backupDate, .keptNames = kept});
             else
                 FileNotices::Post({.kind = FileNotice::Kind::ProgressStartedAfresh, .keptNames = kept});
         }

@@ -90,7 +90,8 @@ TEST(Storage, AWatcherNeverSeesAFileEmptyOrPartialWhileTwoProcessesWriteIt)
     int reads = 0;
     for (; reads < 5000; ++reads) {
         const std::optional<std::string> read = FileOperations().Read(file);
-        ASSERT_TRUE(read == contents[0] || read == contents[1]) << "read " << reads << ": " << read.value_or("none").size();
+        ASSERT_TRUE(read == contents[0] || read == contents[1])
+            << "read " << reads << ": " << read.value_or("none").size();
         seen.insert(*read);
     }
     for (const pid_t writer : writers) {
@@ -134,8 +135,8 @@ TEST(Preferences, OutliveTheRunAndADamagedFileGivesTheDefaults)
     EXPECT_TRUE(log.errors.empty());
 
     const std::string tooLarge = R"({"integers": {"Level": 2}})" + std::string(FileOperations::LargestFile, ' ');
-    for (const std::string& damaged : {std::string("{\"integ"), std::string("[]"), std::string(R"({"integers": 3})"),
-                                       tooLarge}) {
+    for (const std::string& damaged :
+         {std::string("{\"integ"), std::string("[]"), std::string(R"({"integers": 3})"), tooLarge}) {
         host.data.Write("preferences.json", damaged);
         host.Restart();
         EXPECT_EQ(host->preferences.GetInt("Level", 1), 1);

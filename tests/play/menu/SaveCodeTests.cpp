@@ -58,9 +58,9 @@ TEST_F(SaveCode, ChangesNothingWhenItIsBadOrCannotBeSaved)
     const UserDataMobile before = Progress().userData;
 
     Tap({"Settings", "CodeTab", "SetCode"});
-    for (const std::string& code : {std::string(), blank.substr(0, blank.size() / 2), std::string(1 << 20, 'A'),
-                                    std::string("<b>不是</b>\xff"), tooShort.ToShortString(),
-                                    negative.ToShortString(), tooLong.ToShortString()}) {
+    for (const std::string& code :
+         {std::string(), blank.substr(0, blank.size() / 2), std::string(1 << 20, 'A'), std::string("<b>不是</b>\xff"),
+          tooShort.ToShortString(), negative.ToShortString(), tooLong.ToShortString()}) {
         EXPECT_FALSE(PasteAndApply(code)) << code.substr(0, 40);
         EXPECT_TRUE(RecordsEqual(Progress().userData, before));
     }

@@ -41,7 +41,7 @@ public:
 
     std::size_t Size() const
     {
-        struct stat status {};
+        struct stat status{};
         CheckResult(fstat(_descriptor, &status), "measure");
         return static_cast<std::size_t>(status.st_size);
     }

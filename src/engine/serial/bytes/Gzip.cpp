@@ -65,7 +65,8 @@ std::uint32_t Crc32(std::string_view bytes)
     uLong crc = crc32(0, nullptr, 0);
     // zlib takes its lengths as 32 bits.
     for (constexpr std::size_t Block = 1 << 30; !bytes.empty(); bytes.remove_prefix(std::min(Block, bytes.size())))
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(std::min(Block, bytes.size())));
+        crc =
+            crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(std::min(Block, bytes.size())));
     return static_cast<std::uint32_t>(crc);
 }
 

@@ -400,6 +400,27 @@ TEST_F(Progress, AFailedSaveIsToldOnceKeptInPlayAndWrittenWhenTheFaultGoesAway)
     }
 }
 
+TEST_F(Progress, ADamagedSaveThatCannotBeMovedIsNeverWrittenOver)
+{
+    Score(100);
+    Score(200);
+    host.data.Write(SaveFile, "damaged");
+    Notices();
+    {
+        const ReadOnlyFolder readOnly(host.data.Path() / "UserData");
+        ASSERT_TRUE(readOnly.Works());
+        EXPECT_EQ(ScoreAtNextLaunch(), 100);
+        EXPECT_THAT(Notices(), ElementsAre(Field(&FileNotice::keptNames, ElementsAre("userdata.data"))));
+        Score(300);
+        EXPECT_THAT(Notices(), ElementsAre(Field(&FileNotice::kind, FileNotice::Kind::ProgressNotSaved)));
+    }
+    EXPECT_EQ(File(SaveFile), "damaged");
+    EXPECT_EQ(ScoreAtNextLaunch(), 300) << "saved on quitting, once the folder could be written";
+    const std::vector<std::string> kept = KeptNames();
+    ASSERT_THAT(kept, SizeIs(1));
+    EXPECT_EQ(File("UserData/" + kept[0]), "damaged");
+}
+
 TEST_F(Progress, TheShippedLevelsUnlockOneAnother)
 {
     using enum LevelData::LevelDataStatus;

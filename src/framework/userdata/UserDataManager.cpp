@@ -39,13 +39,20 @@ std::string KeepDamaged(std::string_view path)
     return name;
 }
 
-/// None when the file is missing, or damaged and kept aside in `kept`.
+/// None when the file is missing, or damaged and kept aside in `kept`. A damaged file that cannot be moved stays
+/// where it is, and is named as it is: no save replaces it, since a save must move it first.
 std::optional<UserDataMobile> Load(std::string_view path, std::vector<std::string>& kept)
 {
     CheckedFile::Contents contents = CheckedFile::Read(path);
     std::optional<UserDataMobile> record = RecordIn(path, contents);
-    if (contents.state == State::Damaged)
-        kept.push_back(KeepDamaged(path));
+    if (contents.state == State::Damaged) {
+        try {
+            kept.push_back(KeepDamaged(path));
+        } catch (const FileError& error) {
+            Log::Error("{}", error.what());
+            kept.push_back(std::filesystem::path(path).filename().string());
+        }
+    }
     return record;
 }
 
@@ -58,24 +65,19 @@ std::string DateText(const DateTime& time)
 
 void UserDataManager::LoadUserData()
 {
-    std::optional<UserDataMobile> record;
-    try {
-        std::vector<std::string> kept;
-        record = Load(SavePath, kept);
-        // A backup on its own is not read: removing the save file is how a player starts afresh.
-        if (!kept.empty()) {
-            const std::string backupDate =
-                CorvSaveSystem::Exist(BackupPath) ? DateText(CorvSaveSystem::GetLastWriteTime(BackupPath)) : "";
-            record = Load(BackupPath, kept);
-            if (record)
-                FileNotices::Post(
-                    {.kind = FileNotice::Kind::ProgressFromBackup, .backupDate = backupDate, .keptNames = kept});
-            else
-                FileNotices::Post({.kind = FileNotice::Kind::ProgressStartedAfresh, .keptNames = kept});
-        }
-    } catch (const FileError& error) {
-        // The damaged file could not be moved; a save will not replace it either, as it fails the same way.
-        Log::Error("{}", error.what());
+    std::vector<std::string> kept;
+    std::optional<UserDataMobile> record = Load(SavePath, kept);
+    // A backup on its own is not read: removing the save file is how a player starts afresh.
+    if (!kept.empty()) {
+        std::string backupDate;
+        if (CorvSaveSystem::Exist(BackupPath))
+            Guard("Dating the backup", [&] { backupDate = DateText(CorvSaveSystem::GetLastWriteTime(BackupPath)); });
+        record = Load(BackupPath, kept);
+        if (record)
+            FileNotices::Post(
+                {.kind = FileNotice::Kind::ProgressFromBackup, .backupDate = backupDate, .keptNames = kept});
+        else
+            FileNotices::Post({.kind = FileNotice::Kind::ProgressStartedAfresh, .keptNames = kept});
     }
     userData = record.value_or(UserDataMobile());
     userData.CheckUserData();

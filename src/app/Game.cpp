@@ -8,6 +8,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "framework/LaunchOptions.h"
+#include "framework/levels/LevelData.h"
 #include "physics/PhysicsTypes.h"
 #include "ui/StoreFrontEnd.h"
 
@@ -19,6 +20,31 @@ std::vector<std::filesystem::path> ContentFolders(std::vector<std::filesystem::p
     for (const std::filesystem::path& shipped : Installation::ContentFolders())
         folders.push_back(shipped);
     return folders;
+}
+
+/// How many levels the catalogue lists; none when its file cannot be read, which the start reports in its place.
+std::optional<std::size_t> ListedLevelCount()
+{
+    try {
+        const Json& list =
+            Resources::ReadJson(LevelData::CatalogueFile).At("behaviours").At("UserDataManager").At("levelDatas");
+        return list.AsArray().size();
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+/// A level to go straight to has to be in the catalogue.
+void CheckLevel(int level)
+{
+    const std::optional<std::size_t> count = ListedLevelCount();
+    if (!count || static_cast<std::size_t>(level) <= *count)
+        return;
+    std::string mistake = fmt::format("--level {}: there is no level {}; ", level, level);
+    mistake += *count == 0 ? "there are no levels" : fmt::format("the levels are 1 to {}", *count);
+    if (const std::string entry = fmt::format("Levels/Level{:02}", level); Resources::Locate(entry, ".json"))
+        mistake += fmt::format(", and {}.json is not in the list of levels in {}.json", entry, LevelData::CatalogueFile);
+    throw OptionError(mistake);
 }
 
 }  // namespace
@@ -51,6 +77,13 @@ Game::Game(const GameOptions& options) : _host(options.host), _stage(GameTypes()
 }
 
 Game::~Game() = default;
+
+void Game::CheckOptions(const GameOptions& options)
+{
+    Resources::SetFolders(ContentFolders(options.content));
+    if (options.level)
+        CheckLevel(*options.level);
+}
 
 void Game::RunFrame(double seconds)
 {

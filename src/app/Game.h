@@ -11,6 +11,9 @@ public:
     explicit Game(const GameOptions& options);
     ~Game() override;
 
+    /// Throws `OptionError` for an option that the content cannot follow, before anything is opened.
+    static void CheckOptions(const GameOptions& options);
+
     void RunFrame(double seconds);
 
 private:

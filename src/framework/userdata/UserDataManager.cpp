@@ -22,6 +22,12 @@ std::optional<UserDataMobile> TryLoad(std::string_view path)
 
 }  // namespace
 
+void UserDataManager::Start()
+{
+    LevelData::CheckCatalogue(levelDatas);
+    LoadUserData();
+}
+
 void UserDataManager::LoadUserData()
 {
     // A backup on its own is not read: removing the save file is how a player starts afresh.
@@ -42,7 +48,10 @@ void UserDataManager::SaveUserData() const
 
 SetScoreResult UserDataManager::SetScore(int level, int score, int time, bool clearWithoutDeath, bool collectAllScores)
 {
-    LevelScoreData& record = userData.LevelScoreDatas[Level(level).guid];
+    const LevelData& entry = Level(level);
+    if (!entry.IsPlayable())  // Its guid may be another level's.
+        throw Error("Level {} cannot be played: {}", level, entry.refusal);
+    LevelScoreData& record = userData.LevelScoreDatas[entry.guid];
     record.isCleared = true;
     record.clearWithoutDeath |= clearWithoutDeath;
     record.collectAllScores |= collectAllScores;

@@ -32,7 +32,7 @@ public:
     static void Describe(Contract<UserDataManager>& contract);
 
 private:
-    void Start() override { LoadUserData(); }
+    void Start() override;
     void LoadUserData();
 };
 

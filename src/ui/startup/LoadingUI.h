@@ -44,6 +44,7 @@ public:
 
 private:
     void Start() override;
+    void Update() override;
     void LateUpdate() override;
     std::string StatusText(Status status) const override;
 
@@ -53,6 +54,8 @@ private:
     Task<> ApplyEnvironmentAndSettings();
     void HandOver();
     void ReportFailure(int level, const std::exception& error);
+    /// Only the message and its button: what was loading stops there.
+    void ShowFailure();
 
     float _targetProgress = 0;
     float _shownProgress = 0;

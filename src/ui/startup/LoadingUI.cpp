@@ -88,8 +88,7 @@ void LoadingUI::ReportFailure(int level, const std::exception& error)
 void LoadingUI::ShowFailure()
 {
     _hasFailed = true;
-    loadingText->Object().SetActive(false);
-    progressBar->Object().SetActive(false);
+    footer->SetActive(false);
     loadFailedPanel->SetActive(true);
 }
 
@@ -215,6 +214,7 @@ void LoadingUI::Describe(Contract<LoadingUI>& contract)
         .Member("analyzingResources", &LoadingUI::analyzingResources)
         .Member("loadingItems", &LoadingUI::loadingItems)
         .Member("finalProcessing", &LoadingUI::finalProcessing)
+        .Member("footer", &LoadingUI::footer)
         .Member("loadFailedPanel", &LoadingUI::loadFailedPanel)
         .Action("ReturnToLevelSelect", &LoadingUI::ReturnToLevelSelect);
 }

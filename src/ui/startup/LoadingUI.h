@@ -31,6 +31,7 @@ public:
     PerDifficulty<Ref<UITag>> difficultyTags;
     PerDifficulty<std::shared_ptr<Sprite>> difficultyParticleSprites;
     LocalizedString loadingScene, analyzingResources, loadingItems, finalProcessing;
+    Ref<SceneObject> footer;           ///< The heading, tags, status and progress: hidden once a load has failed.
     Ref<SceneObject> loadFailedPanel;  ///< Shown once a load has failed; its button leaves.
 
     void SetLoadingText(std::string text) override;

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/entities/DefaultWorld.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Resources.h"
 #include "engine/widgets/WidgetSystem.h"
 #include "framework/LaunchOptions.h"
 #include "framework/levels/LevelData.h"
@@ -22,26 +23,27 @@ std::vector<std::filesystem::path> ContentFolders(std::vector<std::filesystem::p
     return folders;
 }
 
-/// How many levels the catalogue lists; none when its file cannot be read, which the start reports in its place.
-std::optional<std::size_t> ListedLevelCount()
+/// The entries that the catalogue lists. A list that cannot be read ends the start, with its mistake in one line: the
+/// game has no levels without it.
+std::vector<std::string> ListedLevels()
 {
+    const Json document = Resources::ReadJson(LevelData::CatalogueFile);
     try {
-        const Json& list =
-            Resources::ReadJson(LevelData::CatalogueFile).At("behaviours").At("UserDataManager").At("levelDatas");
-        return list.AsArray().size();
-    } catch (const Error&) {
-        return std::nullopt;
+        return FromJson<std::vector<std::string>>(
+            document.At("behaviours").At("UserDataManager").At("levelDatas"));
+    } catch (const DataError& error) {
+        throw DataError("{}.json: object 'UserDataManager': field 'levelDatas': {}", LevelData::CatalogueFile,
+                        error.what());
     }
 }
 
 /// A level to go straight to has to be in the catalogue.
-void CheckLevel(int level)
+void CheckLevel(int level, std::size_t count)
 {
-    const std::optional<std::size_t> count = ListedLevelCount();
-    if (!count || static_cast<std::size_t>(level) <= *count)
+    if (static_cast<std::size_t>(level) <= count)
         return;
     std::string mistake = fmt::format("--level {}: there is no level {}; ", level, level);
-    mistake += *count == 0 ? "there are no levels" : fmt::format("the levels are 1 to {}", *count);
+    mistake += count == 0 ? "there are no levels" : fmt::format("the levels are 1 to {}", count);
     if (const std::string entry = fmt::format("Levels/Level{:02}", level); Resources::Locate(entry, ".json"))
         mistake += fmt::format(", and {}.json is not in the list of levels in {}.json", entry, LevelData::CatalogueFile);
     throw OptionError(mistake);
@@ -81,8 +83,9 @@ Game::~Game() = default;
 void Game::CheckOptions(const GameOptions& options)
 {
     Resources::SetFolders(ContentFolders(options.content));
+    const std::vector<std::string> levels = ListedLevels();
     if (options.level)
-        CheckLevel(*options.level);
+        CheckLevel(*options.level, levels.size());
 }
 
 void Game::RunFrame(double seconds)

@@ -11,7 +11,8 @@ public:
     explicit Game(const GameOptions& options);
     ~Game() override;
 
-    /// Throws `OptionError` for an option that the content cannot follow, before anything is opened.
+    /// Before anything is opened: throws `OptionError` for an option that the content cannot follow, and `DataError`
+    /// for a list of levels that cannot be read.
     static void CheckOptions(const GameOptions& options);
 
     void RunFrame(double seconds);

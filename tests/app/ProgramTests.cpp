@@ -34,6 +34,7 @@ TEST(Program, AMistakeAtTheStartGivesOneClearMessage)
     const TemporaryFolder here;
     here.Write("bad/Scenes/0_Logo.json", R"({"objects": [{"name": "Logo", "behaviours": {"Nonsense": {}}}]})");
     here.Write("unlisted/Levels/Level11.json", R"({ "guid": "5f0c2d1e", "level": 11 })");
+    here.Write("cut/Templates/Managers/UserData.json", R"({ "behaviours": { "UserDataManager": { "levelDatas": [)");
     const struct {
         const char* command;
         int status;
@@ -50,6 +51,7 @@ TEST(Program, AMistakeAtTheStartGivesOneClearMessage)
         {"tumbra2 --content nowhere", 2, "nowhere"},
         {"tumbra2 --data data", 1, "no display"},
         {"tumbra2-drive --no-draw --data data --content bad", 1, "Nonsense"},
+        {"tumbra2 --content cut", 1, "tumbra2: Templates/Managers/UserData.json: parse error at line 1, column "},
         {"tumbra2 --version", 0, "tumbra2 1."},
     };
     for (const auto& [command, status, message] : cases) {

@@ -230,7 +230,7 @@ TEST_F(Progress, RefusesTheEntriesThatCannotBePlayedAndKeepsTheirRecordsApart)
                    {{"Templates/Managers/UserData.json", catalogue},
                     {"Levels/Level02.json", R"({ "guid": "a079189e", "level": 2, "levelName": "Levels/Lev)"},
                     {"Levels/Level10.json", R"({ "guid": "g10", "level": 10, "nextLevel": "Levels/Level14" })"},
-                    {"Levels/Level11.json", R"({ "guid": "g10", "level": 11 })"},
+                    {"Levels/Level11.json", R"({ "guid": "g10", "level": 11, "nextLevel": "Levels/Level15" })"},
                     {"Levels/Level12.json", R"({ "guid": "g12", "level": 11 })"},
                     {"Levels/Level14.json", R"({ "guid": "g14", "level": 14 })"}});
 
@@ -242,8 +242,9 @@ TEST_F(Progress, RefusesTheEntriesThatCannotBePlayedAndKeepsTheirRecordsApart)
                     "Level 12 cannot be loaded: Levels/Level12.json: field 'level': it is 11, but its place in the list "
                     "of levels in Templates/Managers/UserData.json is 12",
                     "Level 13 cannot be loaded: Levels/Level13.json: there is no such file",
-                    "Levels/Level10.json: field 'nextLevel': Levels/Level14.json is not in the list of levels in "
-                    "Templates/Managers/UserData.json"));
+                    "Levels/Level14.json is not in the list of levels in Templates/Managers/UserData.json, so it "
+                    "cannot be played",
+                    "Levels/Level11.json: field 'nextLevel': Levels/Level15.json: there is no such file"));
     const auto& levels = Manager().levelDatas;
     ASSERT_EQ(levels.size(), 13u);
     for (const int refused : {2, 11, 12, 13}) {
@@ -256,6 +257,7 @@ TEST_F(Progress, RefusesTheEntriesThatCannotBePlayedAndKeepsTheirRecordsApart)
     }
     EXPECT_EQ(levels[0]->CheckStatus(), LevelData::LevelDataStatus::Unlocked);
     EXPECT_EQ(levels[9]->nextLevel, nullptr);
+    EXPECT_EQ(levels[10]->nextLevel, nullptr);
     EXPECT_EQ(Manager().userData.LevelScoreDatas.size(), 9u);  // One for each level that can be played.
     EXPECT_FALSE(Manager().userData.LevelScoreDatas.Contains(""));
 

@@ -108,12 +108,23 @@ void LevelData::CheckCatalogue(const std::vector<std::shared_ptr<LevelData>>& ca
         }
         ++place;
     }
-    for (const std::shared_ptr<LevelData>& entry : catalogue)
-        if (entry->nextLevel && std::ranges::find(catalogue, entry->nextLevel) == catalogue.end()) {
-            Log::Error("{}: field 'nextLevel': {} is not in the list of levels in {}.json", entry->path,
-                       entry->nextLevel->path, CatalogueFile);
-            entry->nextLevel = nullptr;
+    const auto isListed = [&](std::string_view path) {
+        return std::ranges::any_of(catalogue, [&](const auto& entry) { return entry->path == path; });
+    };
+    std::vector<std::string> unlisted;
+    for (const std::string& file : Resources::List("Levels", ".json"))
+        if (std::string path = file + ".json"; !isListed(path)) {
+            Log::Error("{} is not in the list of levels in {}.json, so it cannot be played", path, CatalogueFile);
+            unlisted.push_back(std::move(path));
         }
+    for (const std::shared_ptr<LevelData>& entry : catalogue) {
+        const std::shared_ptr<LevelData> next = entry->nextLevel;
+        if (!next || isListed(next->path))
+            continue;
+        entry->nextLevel = nullptr;
+        if (std::ranges::count(unlisted, next->path) == 0)  // Else said above.
+            Log::Error("{}: field 'nextLevel': {}", entry->path, next->IsPlayable() ? next->path : next->refusal);
+    }
 }
 
 void LevelData::Describe(Contract<LevelData>& contract)

@@ -29,8 +29,7 @@ std::vector<std::string> ListedLevels()
 {
     const Json document = Resources::ReadJson(LevelData::CatalogueFile);
     try {
-        return FromJson<std::vector<std::string>>(
-            document.At("behaviours").At("UserDataManager").At("levelDatas"));
+        return FromJson<std::vector<std::string>>(document.At("behaviours").At("UserDataManager").At("levelDatas"));
     } catch (const DataError& error) {
         throw DataError("{}.json: object 'UserDataManager': field 'levelDatas': {}", LevelData::CatalogueFile,
                         error.what());
@@ -45,7 +44,8 @@ void CheckLevel(int level, std::size_t count)
     std::string mistake = fmt::format("--level {}: there is no level {}; ", level, level);
     mistake += count == 0 ? "there are no levels" : fmt::format("the levels are 1 to {}", count);
     if (const std::string entry = fmt::format("Levels/Level{:02}", level); Resources::Locate(entry, ".json"))
-        mistake += fmt::format(", and {}.json is not in the list of levels in {}.json", entry, LevelData::CatalogueFile);
+        mistake +=
+            fmt::format(", and {}.json is not in the list of levels in {}.json", entry, LevelData::CatalogueFile);
     throw OptionError(mistake);
 }
 

@@ -17,7 +17,8 @@ protected:
 
     /// The objects are given as the inside of a JSON list; the files, by path and content, take the place of the
     /// shipped ones.
-    void Launch(std::string_view objects, std::initializer_list<std::pair<std::string_view, std::string_view>> files = {})
+    void Launch(std::string_view objects,
+                std::initializer_list<std::pair<std::string_view, std::string_view>> files = {})
     {
         game.emplace();
         for (const auto& [path, text] : files)

@@ -236,15 +236,16 @@ TEST_F(Progress, RefusesTheEntriesThatCannotBePlayedAndKeepsTheirRecordsApart)
 
     EXPECT_THAT(
         std::exchange(game->log.errors, {}),
-        ElementsAre(StartsWith("Level 2 cannot be loaded: Levels/Level02.json: parse error at line 1, column 59: "),
-                    "Level 11 cannot be loaded: Levels/Level11.json: field 'guid': Levels/Level10.json has the same "
-                    "guid, and each level needs one of its own",
-                    "Level 12 cannot be loaded: Levels/Level12.json: field 'level': it is 11, but its place in the list "
-                    "of levels in Templates/Managers/UserData.json is 12",
-                    "Level 13 cannot be loaded: Levels/Level13.json: there is no such file",
-                    "Levels/Level14.json is not in the list of levels in Templates/Managers/UserData.json, so it "
-                    "cannot be played",
-                    "Levels/Level11.json: field 'nextLevel': Levels/Level15.json: there is no such file"));
+        ElementsAre(
+            StartsWith("Level 2 cannot be loaded: Levels/Level02.json: parse error at line 1, column 59: "),
+            "Level 11 cannot be loaded: Levels/Level11.json: field 'guid': Levels/Level10.json has the same "
+            "guid, and each level needs one of its own",
+            "Level 12 cannot be loaded: Levels/Level12.json: field 'level': it is 11, but its place in the list "
+            "of levels in Templates/Managers/UserData.json is 12",
+            "Level 13 cannot be loaded: Levels/Level13.json: there is no such file",
+            "Levels/Level14.json is not in the list of levels in Templates/Managers/UserData.json, so it "
+            "cannot be played",
+            "Levels/Level11.json: field 'nextLevel': Levels/Level15.json: there is no such file"));
     const auto& levels = Manager().levelDatas;
     ASSERT_EQ(levels.size(), 13u);
     for (const int refused : {2, 11, 12, 13}) {

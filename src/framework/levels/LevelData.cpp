@@ -96,12 +96,14 @@ void LevelData::CheckCatalogue(const std::vector<std::shared_ptr<LevelData>>& ca
     for (int place = 1; const std::shared_ptr<LevelData>& listed : catalogue) {
         LevelData& entry = Require(listed);
         if (entry.IsPlayable() && entry.level != place)
-            entry.refusal = fmt::format("{}: field 'level': it is {}, but its place in the list of levels in {}.json is {}",
-                                        entry.path, entry.level, CatalogueFile, place);
+            entry.refusal =
+                fmt::format("{}: field 'level': it is {}, but its place in the list of levels in {}.json is {}",
+                            entry.path, entry.level, CatalogueFile, place);
         if (entry.IsPlayable())
             if (const auto [first, isNew] = byGuid.emplace(entry.guid, &entry); !isNew)
-                entry.refusal = fmt::format("{}: field 'guid': {} has the same guid, and each level needs one of its own",
-                                            entry.path, first->second->path);
+                entry.refusal =
+                    fmt::format("{}: field 'guid': {} has the same guid, and each level needs one of its own",
+                                entry.path, first->second->path);
         if (!entry.IsPlayable()) {
             entry.level = place;  // Its card and its messages go by its place.
             Log::Error("Level {} cannot be loaded: {}", place, entry.refusal);

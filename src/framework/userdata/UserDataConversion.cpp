@@ -18,7 +18,8 @@ UserDataConversion UserDataConversion::FromUserData(const UserDataMobile& record
     UserDataConversion conversion;
     for (const auto& level : UserDataManager::Instance()->levelDatas) {
         LevelDataConversion& entry = conversion.levelDatas.emplace_back();
-        if (const LevelScoreData* score = Require(level).IsPlayable() ? record.LevelScoreDatas.Find(level->guid) : nullptr)
+        if (const LevelScoreData* score =
+                Require(level).IsPlayable() ? record.LevelScoreDatas.Find(level->guid) : nullptr)
             entry = {score->highScore, score->highSpeed, score->collectAllScores, score->clearWithoutDeath};
     }
     return conversion;

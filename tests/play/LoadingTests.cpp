@@ -144,6 +144,12 @@ TEST_F(BrokenLevel, TheFailureShowsOnlyItsMessageAndItsButtonWhichTheKeysPress)
         {"Scenes/2_LevelManagers.json", misspelt, 1, "Escape",
          "Level 1 cannot be loaded: Scenes/2_LevelManagers.json: object 'LevelManager': LevelManager: field "
          "'levelStartClipp': there is no such field"},
+        // The level's managers are there, and take no Escape for themselves.
+        {"Scenes/4_Level01.json", std::regex_replace(Read(Testing::SourceFolder() / "content/Scenes/4_Level01.json"),
+                                                     std::regex("\"bgmClip\""), R"("bgmClipp")"),
+         1, "Escape",
+         "Level 1 cannot be loaded: Scenes/4_Level01.json: object 'Settings': LevelInfoOverride: field 'bgmClipp': "
+         "there is no such field"},
         // A refused entry is said so when the catalogue is read, and is not loaded at all.
         {"Levels/Level02.json", entry.substr(0, entry.find("Level02")), 2, "Enter",
          "Level 2 cannot be loaded: Levels/Level02.json: parse error at line 1, column 84: "},

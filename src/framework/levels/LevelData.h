@@ -58,7 +58,7 @@ struct LevelData {
     /// Logs a `guid` for a new level.
     static void GenerateGuid();
 
-    /// An entry that cannot be read is logged, and stands in the catalogue as a level that cannot be played.
+    /// An entry that cannot be read stands in the catalogue as a level that cannot be played, with what is wrong.
     static std::shared_ptr<LevelData> LoadResource(const std::string& path);
     /// Refuses, with a line each, the entries that cannot be read, whose number is not their place in the catalogue or
     /// whose `guid` an earlier entry has. An entry in "Levels" that the catalogue lacks gets a line, and a successor

@@ -40,6 +40,21 @@ std::map<std::filesystem::path, std::string> FilesIn(const std::filesystem::path
     return files;
 }
 
+/// The texts and controls of the loading screen, which covers all else.
+std::vector<std::string> ShownOnTheLoadingScreen()
+{
+    const SceneObject* screen = Scenes::FindObject("LoadingScreen");
+    std::vector<std::string> names;
+    for (const SurveyedWidget& widget : SurveyWidgets()) {
+        const SceneObject* above = widget.object.Get();
+        while (above && above != screen)
+            above = above->Parent();
+        if (above && (widget.isControl || (widget.isLabel && !widget.text.empty())))
+            names.push_back(widget.object->name);
+    }
+    return names;
+}
+
 /// A level with a mistake in its file, given beside the shipped content, as a level maker would.
 class BrokenLevel : public Play {
 protected:
@@ -160,11 +175,7 @@ TEST_F(BrokenLevel, TheFailureShowsOnlyItsMessageAndItsButtonWhichTheKeysPress)
         Launch({.level = level});
         Do("until visible BackToLevels\nframes 60");
         EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(StartsWith(line)));
-        std::vector<std::string> shown;
-        const Json answer = Do("ui");
-        for (const Json& widget : answer.At("ui").AsArray())
-            shown.push_back(widget.At("name").AsString());
-        EXPECT_THAT(shown, ElementsAre("Message", "BackToLevels", "Label"));  // The button's label.
+        EXPECT_THAT(ShownOnTheLoadingScreen(), ElementsAre("Message", "BackToLevels", "Label"));  // The button's.
         GoBack(fmt::format("key {}", key));
         EXPECT_FALSE(State("paused").AsBool());
         driver.reset();

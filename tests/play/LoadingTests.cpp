@@ -160,8 +160,9 @@ TEST_F(BrokenLevel, TheFailureShowsOnlyItsMessageAndItsButtonWhichTheKeysPress)
          "Level 1 cannot be loaded: Scenes/2_LevelManagers.json: object 'LevelManager': LevelManager: field "
          "'levelStartClipp': there is no such field"},
         // The level's managers are there, and take no Escape for themselves.
-        {"Scenes/4_Level01.json", std::regex_replace(Read(Testing::SourceFolder() / "content/Scenes/4_Level01.json"),
-                                                     std::regex("\"bgmClip\""), R"("bgmClipp")"),
+        {"Scenes/4_Level01.json",
+         std::regex_replace(Read(Testing::SourceFolder() / "content/Scenes/4_Level01.json"), std::regex("\"bgmClip\""),
+                            R"("bgmClipp")"),
          1, "Escape",
          "Level 1 cannot be loaded: Scenes/4_Level01.json: object 'Settings': LevelInfoOverride: field 'bgmClipp': "
          "there is no such field"},

@@ -99,6 +99,13 @@ void LevelData::CheckCatalogue(const std::vector<std::shared_ptr<LevelData>>& ca
             entry.refusal =
                 fmt::format("{}: field 'level': it is {}, but its place in the list of levels in {}.json is {}",
                             entry.path, entry.level, CatalogueFile, place);
+        if (const int target = entry.unlockCondition.targetLevel;
+            entry.IsPlayable() &&
+            entry.unlockCondition.conditionType == UnlockCondition::UnlockConditionType::LevelClear &&
+            (target < 1 || static_cast<std::size_t>(target) > catalogue.size()))
+            entry.refusal =
+                fmt::format("{}: field 'unlockCondition': there is no level {} to clear; the levels are 1 to {}",
+                            entry.path, target, catalogue.size());
         if (entry.IsPlayable())
             if (const auto [first, isNew] = byGuid.emplace(entry.guid, &entry); !isNew)
                 entry.refusal =

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/Game.h"
 #include "app/Installation.h"
 
 #include <CLI/App.hpp>
@@ -30,7 +31,7 @@ ScreenSize ParseSize(const std::string& text)
 }  // namespace
 
 CommandLine::CommandLine(const std::string& program, const std::string& description, GameOptions& options)
-    : _parser(std::make_unique<CLI::App>(description, program))
+    : _parser(std::make_unique<CLI::App>(description, program)), _options(options)
 {
     const auto addText = [&](const char* name, const char* form, const char* help, auto store) {
         return _parser->add_option_function<std::string>(name, store, help)->option_text(form);
@@ -71,11 +72,15 @@ int CommandLine::Run(int argumentCount, const char* const* arguments, const std:
 {
     try {
         _parser->parse(argumentCount, arguments);
+        Game::CheckOptions(_options);
         run();
         return EXIT_SUCCESS;
     } catch (const CLI::Success& helpOrVersion) {
         return _parser->exit(helpOrVersion);
     } catch (const CLI::ParseError& mistake) {
+        fmt::print(stderr, "{}: {} (see --help)\n", _parser->get_name(), mistake.what());
+        return UsageStatus;
+    } catch (const OptionError& mistake) {
         fmt::print(stderr, "{}: {} (see --help)\n", _parser->get_name(), mistake.what());
         return UsageStatus;
     } catch (const std::exception& error) {

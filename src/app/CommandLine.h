@@ -19,11 +19,13 @@ public:
     void AddText(const std::string& name, std::string& value, const std::string& help);
     void AddNumber(const std::string& name, int& value, int least, int most, const std::string& help);
 
-    /// Parses, calls `run`, and answers the exit status. A mistake, or an error from `run`, gives one message.
+    /// Parses, checks the options against the content, calls `run`, and answers the exit status. A mistake, or an
+    /// error from `run`, gives one message.
     int Run(int argumentCount, const char* const* arguments, const std::function<void()>& run);
 
 private:
     std::unique_ptr<CLI::App> _parser;
+    const GameOptions& _options;
 };
 
 }  // namespace Corvane::Tumbra2

@@ -11,6 +11,10 @@ public:
     explicit Game(const GameOptions& options);
     ~Game() override;
 
+    /// Before anything is opened: throws `OptionError` for an option that the content cannot follow, and `DataError`
+    /// for a list of levels that cannot be read.
+    static void CheckOptions(const GameOptions& options);
+
     void RunFrame(double seconds);
 
 private:

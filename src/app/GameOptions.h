@@ -6,6 +6,13 @@
 
 namespace Corvane::Tumbra2 {
 
+/// An option that the game cannot follow, found once its content can be read. It ends the program as a wrong option
+/// does.
+class OptionError final : public Error {
+public:
+    using Error::Error;
+};
+
 /// All that is handed to the game from outside.
 struct GameOptions {
     HostOptions host;

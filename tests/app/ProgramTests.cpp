@@ -33,6 +33,8 @@ TEST(Program, AMistakeAtTheStartGivesOneClearMessage)
 {
     const TemporaryFolder here;
     here.Write("bad/Scenes/0_Logo.json", R"({"objects": [{"name": "Logo", "behaviours": {"Nonsense": {}}}]})");
+    here.Write("unlisted/Levels/Level11.json", R"({ "guid": "5f0c2d1e", "level": 11 })");
+    here.Write("cut/Templates/Managers/UserData.json", R"({ "behaviours": { "UserDataManager": { "levelDatas": [)");
     const struct {
         const char* command;
         int status;
@@ -41,9 +43,15 @@ TEST(Program, AMistakeAtTheStartGivesOneClearMessage)
         {"tumbra2 --fly", 2, "--fly"},
         {"tumbra2 --size 640", 2, "WIDTHxHEIGHT"},
         {"tumbra2 --level 0", 2, "--level"},
+        {"tumbra2 --level 99", 2, "tumbra2: --level 99: there is no level 99; the levels are 1 to 10 (see --help)"},
+        {"tumbra2-drive --no-draw --data data --level 99", 2, "tumbra2-drive: --level 99: there is no level 99"},
+        {"tumbra2-drive --no-draw --data data --content unlisted --level 11", 2,
+         "there is no level 11; the levels are 1 to 10, and Levels/Level11.json is not in the list of levels in "
+         "Templates/Managers/UserData.json"},
         {"tumbra2 --content nowhere", 2, "nowhere"},
         {"tumbra2 --data data", 1, "no display"},
         {"tumbra2-drive --no-draw --data data --content bad", 1, "Nonsense"},
+        {"tumbra2 --content cut", 1, "tumbra2: Templates/Managers/UserData.json: parse error at line 1, column "},
         {"tumbra2 --version", 0, "tumbra2 1."},
     };
     for (const auto& [command, status, message] : cases) {

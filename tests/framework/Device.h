@@ -15,10 +15,14 @@ protected:
     TestHost host;
     std::optional<TestStage> game;
 
-    /// The objects are given as the inside of a JSON list.
-    void Launch(std::string_view objects)
+    /// The objects are given as the inside of a JSON list; the files, by path and content, take the place of the
+    /// shipped ones.
+    void Launch(std::string_view objects,
+                std::initializer_list<std::pair<std::string_view, std::string_view>> files = {})
     {
         game.emplace();
+        for (const auto& [path, text] : files)
+            game->content.Write(path, text);
         Tumbra2::AddFrameworkTypes(game->stage.Types());
         Engine::AddAudioTypes(game->stage.Types());
         game->Load(objects);

@@ -447,6 +447,63 @@ TEST_F(Progress, TheShippedLevelsUnlockOneAnother)
     EXPECT_THAT(game->log.errors, IsEmpty());
 }
 
+TEST_F(Progress, RefusesTheEntriesThatCannotBePlayedAndKeepsTheirRecordsApart)
+{
+    std::string list;
+    for (int level = 1; level <= 13; ++level)
+        list += fmt::format(R"({}"Levels/Level{:02}")", level == 1 ? "" : ", ", level);
+    const std::string catalogue =
+        fmt::format(R"({{ "behaviours": {{ "UserDataManager": {{ "levelDatas": [{}] }} }} }})", list);
+    Device::Launch(R"({"template": "Templates/Managers/UserData"})",
+                   {{"Templates/Managers/UserData.json", catalogue},
+                    {"Levels/Level02.json", R"({ "guid": "a079189e", "level": 2, "levelName": "Levels/Lev)"},
+                    {"Levels/Level03.json", R"({ "guid": "g03", "level": 3,
+                        "unlockCondition": { "conditionType": "LevelClear", "targetLevel": 14 } })"},
+                    {"Levels/Level10.json", R"({ "guid": "g10", "level": 10, "nextLevel": "Levels/Level14" })"},
+                    {"Levels/Level11.json", R"({ "guid": "g10", "level": 11, "nextLevel": "Levels/Level15" })"},
+                    {"Levels/Level12.json", R"({ "guid": "g12", "level": 11 })"},
+                    {"Levels/Level14.json", R"({ "guid": "g14", "level": 14 })"}});
+
+    EXPECT_THAT(
+        std::exchange(game->log.errors, {}),
+        ElementsAre(
+            StartsWith("Level 2 cannot be loaded: Levels/Level02.json: parse error at line 1, column 59: "),
+            "Level 3 cannot be loaded: Levels/Level03.json: field 'unlockCondition': there is no level 14 to clear; "
+            "the levels are 1 to 13",
+            "Level 11 cannot be loaded: Levels/Level11.json: field 'guid': Levels/Level10.json has the same "
+            "guid, and each level needs one of its own",
+            "Level 12 cannot be loaded: Levels/Level12.json: field 'level': it is 11, but its place in the list "
+            "of levels in Templates/Managers/UserData.json is 12",
+            "Level 13 cannot be loaded: Levels/Level13.json: there is no such file",
+            "Levels/Level14.json is not in the list of levels in Templates/Managers/UserData.json, so it "
+            "cannot be played",
+            "Levels/Level11.json: field 'nextLevel': Levels/Level15.json: there is no such file"));
+    const auto& levels = Manager().levelDatas;
+    ASSERT_EQ(levels.size(), 13u);
+    for (const int refused : {2, 3, 11, 12, 13}) {
+        const LevelData& level = *levels[refused - 1];
+        EXPECT_EQ(level.level, refused);
+        EXPECT_EQ(level.CheckStatus(), LevelData::LevelDataStatus::Unavailable);
+        EXPECT_FALSE(level.CheckUnlocked());
+        EXPECT_THAT(level.GetQuestClearArray(), Each(false));
+        EXPECT_THROW(Manager().SetScore(refused, 1, 1, true, true), Error);
+    }
+    EXPECT_EQ(levels[0]->CheckStatus(), LevelData::LevelDataStatus::Unlocked);
+    EXPECT_EQ(levels[9]->nextLevel, nullptr);
+    EXPECT_EQ(levels[10]->nextLevel, nullptr);
+    EXPECT_EQ(Manager().userData.LevelScoreDatas.size(), 8u);  // One for each level that can be played.
+    EXPECT_FALSE(Manager().userData.LevelScoreDatas.Contains(""));
+
+    // Level 11's result never lands in level 10's record, nor does a code carry it there.
+    Manager().SetScore(10, 1850, 4523, false, false);
+    EXPECT_THROW(Manager().SetScore(11, 2000, 100, true, true), Error);
+    EXPECT_EQ(levels[10]->GetBestScore(true), LevelScoreData::NoRecord);
+    EXPECT_EQ(levels[9]->GetBestScore(true), 1850);
+    const UserDataConversion code = UserDataConversion::FromUserData(Manager().userData);
+    EXPECT_THAT(code.levelDatas[9], FieldsAre(1850, 4523, false, false));
+    EXPECT_THAT(code.levelDatas[10], FieldsAre(-1, -1, false, false));
+}
+
 TEST_F(Progress, TransferCodesAgreeWithTheSystemsTools)
 {
     const std::string stream = Hex("02000000 3A070000 AB110000 01 01 FFFFFFFF FFFFFFFF 00 00");

@@ -2,22 +2,28 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/entities/DefaultWorld.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Survey.h"
+#include "engine/widgets/text/Label.h"
 #include "framework/settings/SettingsManager.h"
+#include "framework/userdata/UserDataManager.h"
 #include "gameplay/LevelManager.h"
 #include "level/loader/TMSXLoader.h"
 #include "physics/PhysicsManager.h"
+#include "play/menu/Menu.h"
 #include "ui/startup/LoadingUI.h"
 
 #include <gmock/gmock.h>
 
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 
 namespace Corvane::Tumbra2 {
 namespace {
 
 using testing::ElementsAre;
+using testing::StartsWith;
 
 std::string Read(const std::filesystem::path& file)
 {
@@ -34,6 +40,21 @@ std::map<std::filesystem::path, std::string> FilesIn(const std::filesystem::path
     return files;
 }
 
+/// The texts and controls of the loading screen, which covers all else.
+std::vector<std::string> ShownOnTheLoadingScreen()
+{
+    const SceneObject* screen = Scenes::FindObject("LoadingScreen");
+    std::vector<std::string> names;
+    for (const SurveyedWidget& widget : SurveyWidgets()) {
+        const SceneObject* above = widget.object.Get();
+        while (above && above != screen)
+            above = above->Parent();
+        if (above && (widget.isControl || (widget.isLabel && !widget.text.empty())))
+            names.push_back(widget.object->name);
+    }
+    return names;
+}
+
 /// A level with a mistake in its file, given beside the shipped content, as a level maker would.
 class BrokenLevel : public Play {
 protected:
@@ -48,9 +69,9 @@ protected:
     }
 
     /// From the loading screen's message to the level select, with nothing of the level left.
-    void GoBack()
+    void GoBack(std::string_view press = "tap BackToLevels")
     {
-        Do("until visible BackToLevels\ntap BackToLevels\nuntil scene 0_MainMenu\nuntil visible Level1");
+        Do(fmt::format("until visible BackToLevels\n{}\nuntil scene 0_MainMenu\nuntil visible Level1", press));
         EXPECT_THAT(Scenes::Loaded(), ElementsAre("0_MainMenu"));
         for (const bool isLeft :
              {!LoadingUI::Instance(), !TMSXLoader::Instance(), !LevelManager::Instance(), !PhysicsManager::Instance()})
@@ -120,6 +141,74 @@ TEST_F(BrokenLevel, AfterAFailedLoadAnotherLevelPlaysToItsEnd)
     Do("tap Quit\nuntil scene 0_MainMenu\nuntil visible Level1\nframes 120");
     EXPECT_EQ(State("objects").AsInteger(),
               afterFailure.At("objects").AsInteger());  // As many as a level that was played leaves.
+}
+
+TEST_F(BrokenLevel, TheFailureShowsOnlyItsMessageAndItsButtonWhichTheKeysPress)
+{
+    const std::string entry = Read(Testing::SourceFolder() / "content/Levels/Level02.json");
+    const std::string managers = Read(Testing::SourceFolder() / "content/Scenes/2_LevelManagers.json");
+    const std::string misspelt = std::regex_replace(managers, std::regex("\"levelStartClip\""), R"("levelStartClipp")");
+    const struct {
+        const char* file;
+        std::string text;
+        int level;
+        const char* key;
+        const char* line;
+    } cases[] = {
+        // The level's own scene is not loaded beside managers that failed: its objects would have none to use.
+        {"Scenes/2_LevelManagers.json", misspelt, 1, "Escape",
+         "Level 1 cannot be loaded: Scenes/2_LevelManagers.json: object 'LevelManager': LevelManager: field "
+         "'levelStartClipp': there is no such field"},
+        // The level's managers are there, and take no Escape for themselves.
+        {"Scenes/4_Level01.json",
+         std::regex_replace(Read(Testing::SourceFolder() / "content/Scenes/4_Level01.json"), std::regex("\"bgmClip\""),
+                            R"("bgmClipp")"),
+         1, "Escape",
+         "Level 1 cannot be loaded: Scenes/4_Level01.json: object 'Settings': LevelInfoOverride: field 'bgmClipp': "
+         "there is no such field"},
+        // A refused entry is said so when the catalogue is read, and is not loaded at all.
+        {"Levels/Level02.json", entry.substr(0, entry.find("Level02")), 2, "Enter",
+         "Level 2 cannot be loaded: Levels/Level02.json: parse error at line 1, column 84: "},
+    };
+    for (const auto& [file, text, level, key, line] : cases) {
+        SCOPED_TRACE(file);
+        content.Write(file, text);
+        Launch({.level = level});
+        Do("until visible BackToLevels\nframes 60");
+        EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(StartsWith(line)));
+        EXPECT_THAT(ShownOnTheLoadingScreen(), ElementsAre("Message", "BackToLevels", "Label"));  // The button's.
+        GoBack(fmt::format("key {}", key));
+        EXPECT_FALSE(State("paused").AsBool());
+        driver.reset();
+        std::filesystem::remove(content.Path() / file);
+    }
+}
+
+/// A level entry with a mistake in it, beside the shipped content, started from the logo.
+using BrokenEntry = Menu;
+
+TEST_F(BrokenEntry, ItsCardSaysSoAndTheOtherLevelsPlay)
+{
+    const std::string entry = Read(Testing::SourceFolder() / "content/Levels/Level02.json");
+    content.Write("Levels/Level02.json", entry.substr(0, entry.size() / 2));
+    LogIn();
+    EXPECT_THAT(std::exchange(log.errors, {}),
+                ElementsAre(StartsWith("Level 2 cannot be loaded: Levels/Level02.json: parse error at line ")));
+
+    Tap({"Play", "Level2"});
+    Do("frames 120");
+    const SceneObject& card = *FindShownWidget("Level2").value().object;
+    EXPECT_EQ(Require(card.FindChild("QuestList/Clear/Quest")).Get<Label>().text, "This level cannot be loaded.");
+    EXPECT_TRUE(Require(card.FindChild("Cover/Locked")).IsActive());
+    Tap({"Level2"});
+    Do("frames 120");
+    EXPECT_EQ(TimesLogged("Level Data is Null or Locked"), 1);
+    EXPECT_THAT(Scenes::Loaded(), ElementsAre("0_MainMenu"));
+
+    Tap({"Level1", "Level1"});
+    Do("until state EnableTimer\npilot\nuntil visible Quit\nframes 120");
+    EXPECT_EQ(UserDataManager::Instance()->Level(1).CheckStatus(), LevelData::LevelDataStatus::Cleared);
+    EXPECT_FALSE(Shows("NextLevel"));  // Its next level is the one that cannot be loaded.
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "framework/userdata/UserDataManager.h"
 
 #include <algorithm>
+#include <map>
 
 namespace Corvane::Tumbra2 {
 
@@ -42,6 +43,8 @@ int LevelData::GetBestScore(bool isHs) const
 
 LevelData::LevelDataStatus LevelData::CheckStatus() const
 {
+    if (!IsPlayable())
+        return LevelDataStatus::Unavailable;
     if (comingSoon || !unlockCondition.CheckUnlocked())
         return LevelDataStatus::Locked;
     return Require(GetLevelScoreData()).isCleared ? LevelDataStatus::Cleared : LevelDataStatus::Unlocked;
@@ -49,7 +52,10 @@ LevelData::LevelDataStatus LevelData::CheckStatus() const
 
 std::array<bool, LevelData::QuestCount + 1> LevelData::GetQuestClearArray() const
 {
-    const LevelScoreData& record = Require(GetLevelScoreData());
+    const LevelScoreData* found = GetLevelScoreData();
+    if (!found)
+        return {};
+    const LevelScoreData& record = *found;
     const bool isInTime = record.isCleared && record.highSpeed >= 0 && record.highSpeed <= scoreLine1;
     return {record.isCleared, record.clearWithoutDeath, record.collectAllScores, isInTime};
 }
@@ -73,7 +79,61 @@ void LevelData::GenerateGuid()
 
 std::shared_ptr<LevelData> LevelData::LoadResource(const std::string& path)
 {
-    return Resources::LoadRecord<LevelData>(path);
+    std::shared_ptr<LevelData> entry;
+    try {
+        entry = Resources::LoadRecord<LevelData>(path);
+    } catch (const DataError& error) {
+        entry = std::make_shared<LevelData>();
+        entry->refusal = error.what();
+    }
+    entry->path = path + ".json";
+    return entry;
+}
+
+void LevelData::CheckCatalogue(const std::vector<std::shared_ptr<LevelData>>& catalogue)
+{
+    std::map<std::string, const LevelData*, std::less<>> byGuid;
+    for (int place = 1; const std::shared_ptr<LevelData>& listed : catalogue) {
+        LevelData& entry = Require(listed);
+        if (entry.IsPlayable() && entry.level != place)
+            entry.refusal =
+                fmt::format("{}: field 'level': it is {}, but its place in the list of levels in {}.json is {}",
+                            entry.path, entry.level, CatalogueFile, place);
+        if (const int target = entry.unlockCondition.targetLevel;
+            entry.IsPlayable() &&
+            entry.unlockCondition.conditionType == UnlockCondition::UnlockConditionType::LevelClear &&
+            (target < 1 || static_cast<std::size_t>(target) > catalogue.size()))
+            entry.refusal =
+                fmt::format("{}: field 'unlockCondition': there is no level {} to clear; the levels are 1 to {}",
+                            entry.path, target, catalogue.size());
+        if (entry.IsPlayable())
+            if (const auto [first, isNew] = byGuid.emplace(entry.guid, &entry); !isNew)
+                entry.refusal =
+                    fmt::format("{}: field 'guid': {} has the same guid, and each level needs one of its own",
+                                entry.path, first->second->path);
+        if (!entry.IsPlayable()) {
+            entry.level = place;  // Its card and its messages go by its place.
+            Log::Error("Level {} cannot be loaded: {}", place, entry.refusal);
+        }
+        ++place;
+    }
+    const auto isListed = [&](std::string_view path) {
+        return std::ranges::any_of(catalogue, [&](const auto& entry) { return entry->path == path; });
+    };
+    std::vector<std::string> unlisted;
+    for (const std::string& file : Resources::List("Levels", ".json"))
+        if (std::string path = file + ".json"; !isListed(path)) {
+            Log::Error("{} is not in the list of levels in {}.json, so it cannot be played", path, CatalogueFile);
+            unlisted.push_back(std::move(path));
+        }
+    for (const std::shared_ptr<LevelData>& entry : catalogue) {
+        const std::shared_ptr<LevelData> next = entry->nextLevel;
+        if (!next || isListed(next->path))
+            continue;
+        entry->nextLevel = nullptr;
+        if (std::ranges::count(unlisted, next->path) == 0)  // Else said above.
+            Log::Error("{}: field 'nextLevel': {}", entry->path, next->IsPlayable() ? next->path : next->refusal);
+    }
 }
 
 void LevelData::Describe(Contract<LevelData>& contract)

@@ -33,7 +33,8 @@ UserDataConversion UserDataConversion::FromUserData(const UserDataMobile& record
     UserDataConversion conversion;
     for (const auto& level : UserDataManager::Instance()->levelDatas) {
         LevelDataConversion& entry = conversion.levelDatas.emplace_back();
-        if (const LevelScoreData* score = record.LevelScoreDatas.Find(Require(level).guid))
+        if (const LevelScoreData* score =
+                Require(level).IsPlayable() ? record.LevelScoreDatas.Find(level->guid) : nullptr)
             entry = {score->highScore, score->highSpeed, score->collectAllScores, score->clearWithoutDeath};
     }
     return conversion;

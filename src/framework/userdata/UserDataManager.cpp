@@ -63,6 +63,12 @@ std::string DateText(const DateTime& time)
 
 }  // namespace
 
+void UserDataManager::Start()
+{
+    LevelData::CheckCatalogue(levelDatas);
+    LoadUserData();
+}
+
 void UserDataManager::LoadUserData()
 {
     std::vector<std::string> kept;
@@ -124,7 +130,10 @@ void UserDataManager::OnDestroy()
 
 SetScoreResult UserDataManager::SetScore(int level, int score, int time, bool clearWithoutDeath, bool collectAllScores)
 {
-    LevelScoreData& record = userData.LevelScoreDatas[Level(level).guid];
+    const LevelData& entry = Level(level);
+    if (!entry.IsPlayable())  // Its guid may be another level's.
+        throw Error("Level {} cannot be played: {}", level, entry.refusal);
+    LevelScoreData& record = userData.LevelScoreDatas[entry.guid];
     record.isCleared = true;
     record.clearWithoutDeath |= clearWithoutDeath;
     record.collectAllScores |= collectAllScores;

@@ -38,7 +38,7 @@ public:
     static void Describe(Contract<UserDataManager>& contract);
 
 private:
-    void Start() override { LoadUserData(); }
+    void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
     void LoadUserData();

@@ -16,12 +16,14 @@ const std::vector<std::shared_ptr<LevelData>>& Catalogue()
 void UserDataMobile::CheckUserData()
 {
     for (const auto& level : Catalogue())
-        LevelScoreDatas[Require(level).guid];
+        if (Require(level).IsPlayable())  // A refused entry may carry the guid of another level.
+            LevelScoreDatas[level->guid];
 }
 
 const LevelScoreData* UserDataMobile::GetLevelScoreData(int level) const
 {
-    return LevelScoreDatas.Find(UserDataManager::Instance()->Level(level).guid);
+    const LevelData& entry = UserDataManager::Instance()->Level(level);
+    return entry.IsPlayable() ? LevelScoreDatas.Find(entry.guid) : nullptr;
 }
 
 int UserDataMobile::GetBestRecord(bool isHs, int level) const

@@ -24,10 +24,10 @@ struct UserDataMobile {
     OrderedMap<std::string, LevelScoreData> LevelScoreDatas;  ///< By the level's `guid`.
     int version = 0;
 
-    /// Gives every level of the catalogue a record. Those of other levels stay.
+    /// Gives every level of the catalogue that can be played a record. Those of other levels stay.
     void CheckUserData();
 
-    /// Null when there is none. A level outside the catalogue throws.
+    /// Null when there is none, and for a level that cannot be played. A level outside the catalogue throws.
     const LevelScoreData* GetLevelScoreData(int level) const;
     /// The high score, or else the best time; -1 until the level is cleared.
     int GetBestRecord(bool isHs, int level) const;

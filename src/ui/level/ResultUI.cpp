@@ -53,7 +53,7 @@ std::shared_ptr<LevelData> FollowingLevel()
 {
     const LevelManager& level = *LevelManager::Instance();
     const auto next = level.IsBuiltInLevel() ? Require(level.lockedLoadingScene->levelData).nextLevel : nullptr;
-    return next && !next->comingSoon ? next : nullptr;
+    return next && !next->comingSoon && next->IsPlayable() ? next : nullptr;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "gameplay/Services.h"
 #include "gameplay/camera/CameraController.h"
 #include "gameplay/effects/TransitionManager.h"
+#include "gameplay/input/InputManager.h"
 #include "gameplay/mechanisms/stations/Transporter.h"
 #include "gameplay/sound/BgmManager.h"
 #include "level/items/ItemDictionaryManager.h"
@@ -42,6 +43,15 @@ void LoadingUI::Start()
     StartLoading(request->levelData);
 }
 
+void LoadingUI::Update()
+{
+    // The failure's one button answers the keys, and the system's Back, which comes as Escape.
+    using Input::InputManager;
+    if (_hasFailed && (InputManager::GetKeyDown(KeyCode::Escape) || InputManager::GetKeyDown(KeyCode::Enter) ||
+                       InputManager::GetKeyDown(KeyCode::NumpadEnter)))
+        ReturnToLevelSelect();
+}
+
 void LoadingUI::LateUpdate()
 {
     _shownProgress = MoveTowards(_shownProgress, _targetProgress, ProgressPerSecond * Time::UnscaledDeltaTime());
@@ -50,6 +60,10 @@ void LoadingUI::LateUpdate()
 
 Task<> LoadingUI::StartLoading(std::shared_ptr<const LevelData> levelData)
 {
+    if (!Require(levelData).IsPlayable()) {  // Its entry was refused, with its line, when the catalogue was read.
+        ShowFailure();
+        co_return;
+    }
     try {
         co_await Present(levelData);
         co_await LoadScenes(levelData->level);
@@ -68,7 +82,13 @@ void LoadingUI::ReportFailure(int level, const std::exception& error)
     const Ref<TMSXLoader> loader = TMSXLoader::Instance();
     if (!loader || !loader->HasReportedFailure())  // The loader names a failing item itself.
         Log::Error("Level {} cannot be loaded: {}", level, AuthorErrorText(error));
+    ShowFailure();
+}
+
+void LoadingUI::ShowFailure()
+{
     _hasFailed = true;
+    footer->SetActive(false);
     loadFailedPanel->SetActive(true);
 }
 
@@ -102,24 +122,11 @@ Task<> LoadingUI::LoadScenes(int level)
     Transporter::transporters.clear();
     SettingsManager::Instance()->SetAudioMixer("3DSFX", 0);  // Items make no sound while they are built.
     _targetProgress = 20;
-    const Task<> managers = Scenes::LoadAsync("2_LevelManagers", LoadMode::Additive)->done;
+    // The level's objects start once they are loaded, and need its managers: without them, it goes no further.
+    co_await Scenes::LoadAsync("2_LevelManagers", LoadMode::Additive)->done;
     _targetProgress = 30;
     const std::string scene = fmt::format("4_Level{:02}", level);
-    const Task<> course = Scenes::LoadAsync(scene, LoadMode::Additive)->done;
-    std::exception_ptr failure;  // The other load must end too before anything of the level can be unloaded.
-    try {
-        co_await managers;
-    } catch (const std::exception&) {
-        failure = std::current_exception();
-    }
-    try {
-        co_await course;
-    } catch (const std::exception&) {
-        if (!failure)
-            failure = std::current_exception();
-    }
-    if (failure)
-        std::rethrow_exception(failure);
+    co_await Scenes::LoadAsync(scene, LoadMode::Additive)->done;
     if (!LevelInfoOverride::Instance())  // Its music, sky and gravity.
         throw DataError("Scenes/{}.json: no object has a LevelInfoOverride", scene);
     _targetProgress = 40;
@@ -207,6 +214,7 @@ void LoadingUI::Describe(Contract<LoadingUI>& contract)
         .Member("analyzingResources", &LoadingUI::analyzingResources)
         .Member("loadingItems", &LoadingUI::loadingItems)
         .Member("finalProcessing", &LoadingUI::finalProcessing)
+        .Member("footer", &LoadingUI::footer)
         .Member("loadFailedPanel", &LoadingUI::loadFailedPanel)
         .Action("ReturnToLevelSelect", &LoadingUI::ReturnToLevelSelect);
 }

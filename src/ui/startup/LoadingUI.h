@@ -31,6 +31,7 @@ public:
     PerDifficulty<Ref<UITag>> difficultyTags;
     PerDifficulty<std::shared_ptr<Sprite>> difficultyParticleSprites;
     LocalizedString loadingScene, analyzingResources, loadingItems, finalProcessing;
+    Ref<SceneObject> footer;           ///< The heading, tags, status and progress: hidden once a load has failed.
     Ref<SceneObject> loadFailedPanel;  ///< Shown once a load has failed; its button leaves.
 
     void SetLoadingText(std::string text) override;
@@ -44,6 +45,7 @@ public:
 
 private:
     void Start() override;
+    void Update() override;
     void LateUpdate() override;
     std::string StatusText(Status status) const override;
 
@@ -53,6 +55,8 @@ private:
     Task<> ApplyEnvironmentAndSettings();
     void HandOver();
     void ReportFailure(int level, const std::exception& error);
+    /// Only the message and its button: what was loading stops there.
+    void ShowFailure();
 
     float _targetProgress = 0;
     float _shownProgress = 0;

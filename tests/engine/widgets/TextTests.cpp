@@ -62,6 +62,17 @@ TEST(Localization, LabelsFollowTheLanguageWhichIsRememberedAndFallsBackOnEnglish
     EXPECT_EQ(Localization::Preferred().name, "日本語");
 }
 
+TEST(Localization, ADamagedTableIsLoggedOnceInPlaceOfEachOfItsStrings)
+{
+    TestScreen screen;
+    screen.content.Write("Strings/en/Cut.json", R"({"Play": "Pl)");
+    for (const char* entry : {"Cut/Play", "Cut/Quit", "Cut/Play"})
+        EXPECT_EQ(Localization::Text(entry), entry);
+    ASSERT_EQ(screen.log.errors.size(), 1u);
+    EXPECT_EQ(screen.log.errors[0].rfind("Strings/en/Cut.json: parse error at line 1, column ", 0), 0u)
+        << screen.log.errors[0];
+}
+
 TEST(Localization, EveryShippedStringIsInEveryLanguageAndHasItsGlyphs)
 {
     TestScreen screen;

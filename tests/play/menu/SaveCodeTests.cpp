@@ -3,6 +3,10 @@
 #include "play/menu/Menu.h"
 #include "support/FailingFiles.h"
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 namespace Corvane::Tumbra2 {
 namespace {
 
@@ -73,6 +77,31 @@ TEST_F(SaveCode, ChangesNothingWhenItIsBadOrCannotBeSaved)
     EXPECT_TRUE(RecordsEqual(Progress().userData, before));
     Host::Current().storage.SetFiles(std::make_unique<FileOperations>());
     log.errors.clear();
+}
+
+TEST_F(SaveCode, PutsNothingIntoTheRecordOfALevelThroughAnEntryWithItsGuid)
+{
+    // A level 11 made from a copy of level 10's entry, its guid left as it was.
+    const std::string tenth =
+        (std::ostringstream() << std::ifstream(Testing::SourceFolder() / "content/Levels/Level10.json").rdbuf()).str();
+    content.Write("Levels/Level11.json", std::regex_replace(tenth, std::regex(R"("level": 10)"), R"("level": 11)"));
+    std::string list;
+    for (int level = 1; level <= 11; ++level)
+        list += fmt::format(R"({}"Levels/Level{:02}")", level == 1 ? "" : ", ", level);
+    content.Write("Templates/Managers/UserData.json",
+                  fmt::format(R"({{ "behaviours": {{ "UserDataManager": {{ "levelDatas": [{}] }} }} }})", list));
+    LogIn();
+    EXPECT_EQ(std::exchange(log.errors, {}),
+              std::vector<std::string>{"Level 11 cannot be loaded: Levels/Level11.json: field 'guid': "
+                                       "Levels/Level10.json has the same guid, and each level needs one of its own"});
+
+    UserDataConversion code = UserDataConversion::FromShortString(Progress().GetSaveDataCode()).value();
+    ASSERT_EQ(code.levelDatas.size(), 11u);
+    code.levelDatas[10] = {2000, 100, true, true};
+    Tap({"Settings", "CodeTab", "SetCode"});
+    EXPECT_TRUE(PasteAndApply(code.ToShortString()));
+    EXPECT_EQ(Progress().Level(10).GetBestScore(true), LevelScoreData::NoRecord);
+    EXPECT_EQ(Progress().Level(11).GetBestScore(true), LevelScoreData::NoRecord);
 }
 
 }  // namespace

@@ -9,15 +9,22 @@
 namespace Corvane::Engine {
 namespace {
 
-/// A missing or damaged file makes an empty table.
+/// A missing or damaged file makes an empty table. What is wrong with a damaged one is logged once, in place of each
+/// of its strings.
 struct StringTable {
     Json entries;
+    bool isDamaged = false;
 
     static std::shared_ptr<StringTable> LoadResource(const std::string& path)
     {
         auto table = std::make_shared<StringTable>();
-        if (Resources::Locate(path, ".json"))
-            Guard("a string table", [&] { table->entries = Resources::ReadJson(path); });
+        try {
+            if (Resources::Locate(path, ".json"))
+                table->entries = Resources::ReadJson(path);
+        } catch (const DataError& error) {
+            Log::Error("{}", error.what());
+            table->isDamaged = true;
+        }
         return table;
     }
 };
@@ -26,11 +33,14 @@ constexpr std::string_view PreferenceKey = "SelectedLocale";
 
 const Locale* selected = nullptr;
 
+std::shared_ptr<StringTable> TableOf(const Locale& locale, std::string_view entry)
+{
+    return Resources::Load<StringTable>(fmt::format("Strings/{}/{}", locale.code, entry.substr(0, entry.find('/'))));
+}
+
 std::optional<std::string> Lookup(const Locale& locale, std::string_view entry)
 {
-    const std::size_t slash = entry.find('/');
-    const auto table = Resources::Load<StringTable>(fmt::format("Strings/{}/{}", locale.code, entry.substr(0, slash)));
-    const Json* text = table->entries.Find(entry.substr(slash + 1));
+    const Json* text = TableOf(locale, entry)->entries.Find(entry.substr(entry.find('/') + 1));
     return text && text->IsString() ? std::optional(text->AsString()) : std::nullopt;
 }
 
@@ -129,7 +139,8 @@ std::string Text(std::string_view entry)
             return std::move(*text);
 
     static std::set<std::string> reported;
-    if (reported.emplace(entry).second)
+    const bool isSaid = TableOf(Selected(), entry)->isDamaged || TableOf(Locales().front(), entry)->isDamaged;
+    if (!isSaid && reported.emplace(entry).second)
         Log::Error("There is no string '{}'", entry);
     return std::string(entry);
 }

@@ -21,10 +21,13 @@ void LevelCard::SetLevel(std::shared_ptr<LevelData> levelData)
     ShowDifficulty();
 
     const auto isDone = level.GetQuestClearArray();
-    const auto texts = QuestTexts(level);
+    std::array<std::string, 4> texts = QuestTexts(level);
+    if (!level.IsPlayable())  // Why is in the log, for the level's maker.
+        texts = {Localization::Text("Play/LoadFailed")};
     for (std::size_t quest = 0; quest < questTexts.size(); ++quest) {
         SetQuestClearStatus(quest, isDone[quest]);
         questTexts[quest]->text = texts[quest];
+        questIcons[quest]->Object().SetActive(level.IsPlayable());
     }
     locked->SetActive(!level.CheckUnlocked());
     Object().name = fmt::format("Level{}", level.level);
@@ -35,7 +38,7 @@ void LevelCard::ShowDifficulty() const
     const std::array tags{easyTag, normalTag, hardTag, expertTag, masterTag};
     UITag& shown = *At(tags, _levelData->difficulty, "difficulty");
     for (const Ref<UITag>& tag : tags)
-        tag->Object().SetActive(tag.Get() == &shown);
+        tag->Object().SetActive(tag.Get() == &shown && _levelData->IsPlayable());
     shown.UpdateLocalize();
 }
 

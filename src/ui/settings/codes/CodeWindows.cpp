@@ -20,6 +20,8 @@ std::optional<UserDataMobile> RecordFrom(const UserDataConversion& code, const U
     record.createdTime = DateTime::Now();
     record.LevelScoreDatas = {};
     for (std::size_t index = 0; index < manager.levelDatas.size(); ++index) {
+        if (!manager.levelDatas[index]->IsPlayable())  // Its guid may be another level's.
+            continue;
         const auto& entry = code.levelDatas[index];
         LevelScoreData& score = record.LevelScoreDatas[manager.levelDatas[index]->guid];
         score.isCleared = entry.highSpeed > 0;

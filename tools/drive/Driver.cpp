@@ -76,7 +76,17 @@ void Driver::Until(Arguments& arguments)
     const std::string subject = arguments.Word("What to wait for");
     const Condition& condition = Choose(_conditions, subject);
     const std::string name = arguments.Rest("The name");
-    RunUntil([&] { return condition(name); }, subject + " " + name);
+    const std::string what = subject + " " + name;
+    RunUntil(
+        [&] {
+            if (condition(name))
+                return true;
+            for (const auto& deadEnd : _deadEnds)
+                if (const std::string screen = deadEnd(); !screen.empty())
+                    throw Error("Waited in vain for {}: {}", what, screen);
+            return false;
+        },
+        what);
 }
 
 }  // namespace Corvane::Tumbra2::Drive

@@ -1,6 +1,12 @@
-#include "play/Play.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/layout/Canvas.h"
+#include "play/LevelPlay.h"
+#include "support/Folders.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace Corvane::Tumbra2 {
 namespace {
@@ -51,6 +57,86 @@ TEST_F(Driving, AMistakenCommandIsAnsweredAndTheGameGoesOn)
         EXPECT_THAT(answer.At("error").AsString(), testing::HasSubstr(message));
     }
     EXPECT_NO_THROW(Do("frames 1"));
+}
+
+/// The shipped level 1, with a level maker's change at the start of its objects.
+class DrivenLevel : public LevelPlay {
+protected:
+    void AddToLevel(std::string_view objects)
+    {
+        const std::string file = "Scenes/4_Level01.json";
+        std::string scene =
+            (std::ostringstream() << std::ifstream(Testing::SourceFolder() / "content" / file).rdbuf()).str();
+        const std::string start = R"({ "objects": [)";
+        scene.insert(scene.find(start) + start.size(), objects);
+        content.Write(file, scene);
+    }
+
+    /// From wherever the ball is, off the side of the road.
+    std::string RouteOffTheRoad() const
+    {
+        content.Write("OffTheRoad.json", R"([{ "at": "Course", "offset": [12, 0, 3] }])");
+        return (content.Path() / "OffTheRoad.json").string();
+    }
+};
+
+TEST_F(DrivenLevel, ThePilotSaysHowItStopped)
+{
+    Enter(1);
+    const std::string off = RouteOffTheRoad();
+    EXPECT_EQ(Do(fmt::format("pilot {} 30", off)).At("stopped").AsString(), "death");
+
+    // Without a time it is meant to reach the goal, and says so when it does not.
+    Do("until state EnableTimer");
+    const Json lost = driver->Execute("pilot " + off);
+    EXPECT_FALSE(lost.At("ok").AsBool());
+    EXPECT_EQ(lost.At("stopped").AsString(), "death");
+    EXPECT_THAT(lost.At("error").AsString(), testing::StartsWith("The level did not end: the ball was lost at ("));
+
+    Do("until state EnableTimer");
+    EXPECT_EQ(Do("pilot Level01 2").At("stopped").AsString(), "time");
+    EXPECT_EQ(Do("pilot").At("stopped").AsString(), "goal");
+    EXPECT_EQ(Running().deathCount, 2);
+}
+
+TEST_F(DrivenLevel, ThePilotWaitsThroughARespawn)
+{
+    Enter(1);
+    Running().CallDeath();
+    EXPECT_EQ(Do("pilot Level01 2").At("stopped").AsString(), "time");  // Two seconds of the next life.
+    EXPECT_EQ(Running().deathCount, 1);
+    EXPECT_EQ(Running().levelStateType, LevelStateType::EnableTimer);
+    EXPECT_GT(glm::length(Velocity()), 1);
+}
+
+TEST_F(DrivenLevel, WhereFindsTheLevelsObjectBeforeAWidgetOfThatName)
+{
+    AddToLevel(R"({ "name": "Star", "position": [1, 2, 3] },)");
+    Enter(1);
+    ASSERT_TRUE(Scenes::FindObject("Star")->FindAbove<Canvas>());  // The first of that name is a widget.
+    const Json star = Do("where Star");
+    EXPECT_EQ(star.At("position").Text(), "[1.0,2.0,3.0]");
+    EXPECT_EQ(star.At("path").AsString(), "Star");
+    EXPECT_FALSE(star.At("widget").AsBool());
+
+    const Json pause = Do("where Pause");
+    EXPECT_TRUE(pause.At("widget").AsBool());
+    EXPECT_THAT(pause.At("path").AsString(), testing::EndsWith("/Pause"));
+}
+
+TEST_F(Driving, UntilGivesUpAtOnceOnTheScreenOfALevelThatCannotBeLoaded)
+{
+    content.Write("Scenes/4_Level01.json", R"({ "objects": [ { "name": "Cut off")");
+    driver.reset();
+    Launch({.level = 1});
+    const Json answer = driver->Execute("until state EnableTimer");
+    EXPECT_FALSE(answer.At("ok").AsBool());
+    EXPECT_THAT(answer.At("error").AsString(), testing::HasSubstr("the level cannot be loaded"));
+    EXPECT_LT(Time::UnscaledNow(), 10);  // The screen shows within a few seconds; the wait would last 120.
+    EXPECT_EQ(std::exchange(log.errors, {}).size(), 1u);
+
+    // What the screen offers is still waited for, and so is what follows it.
+    Do("until visible BackToLevels \n tap BackToLevels \n until scene 0_MainMenu");
 }
 
 }  // namespace

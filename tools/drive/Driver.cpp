@@ -5,6 +5,8 @@
 namespace Corvane::Tumbra2::Drive {
 namespace {
 
+constexpr double DeadEndGraceSeconds = 1;  // What such a screen shows may take a moment to come in.
+
 template <class Entry>
 const Entry& Choose(const std::map<std::string, Entry>& entries, const std::string& name)
 {
@@ -76,7 +78,21 @@ void Driver::Until(Arguments& arguments)
     const std::string subject = arguments.Word("What to wait for");
     const Condition& condition = Choose(_conditions, subject);
     const std::string name = arguments.Rest("The name");
-    RunUntil([&] { return condition(name); }, subject + " " + name);
+    const std::string what = subject + " " + name;
+    std::optional<double> deadEndSince;
+    RunUntil(
+        [&] {
+            if (condition(name))
+                return true;
+            for (const auto& deadEnd : _deadEnds)
+                if (const std::string screen = deadEnd(); !screen.empty()) {
+                    deadEndSince = deadEndSince.value_or(Time::UnscaledNow());
+                    if (Time::UnscaledNow() - *deadEndSince >= DeadEndGraceSeconds)
+                        throw Error("Waited in vain for {}: {}", what, screen);
+                }
+            return false;
+        },
+        what);
 }
 
 }  // namespace Corvane::Tumbra2::Drive

@@ -25,6 +25,9 @@ public:
     void AddCondition(const std::string& subject, Condition condition) { _conditions[subject] = std::move(condition); }
     /// For the answer to "state".
     void AddState(std::function<void(Json& state)> report) { _reports.push_back(std::move(report)); }
+    /// A screen that only the player can leave, so that "until" waits in vain there: it gives what the screen says, or
+    /// nothing elsewhere.
+    void AddDeadEnd(std::function<std::string()> deadEnd) { _deadEnds.push_back(std::move(deadEnd)); }
 
     int FramesPerSecond() const { return _framesPerSecond; }
 
@@ -43,6 +46,7 @@ private:
     std::map<std::string, Command> _commands;
     std::map<std::string, Condition> _conditions;
     std::vector<std::function<void(Json&)>> _reports;
+    std::vector<std::function<std::string()>> _deadEnds;
 };
 
 }  // namespace Corvane::Tumbra2::Drive

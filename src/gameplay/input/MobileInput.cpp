@@ -2,6 +2,7 @@
 
 #include "engine/widgets/layout/Canvas.h"
 #include "engine/widgets/layout/Rect.h"
+#include "framework/settings/ButtonFit.h"
 #include "framework/settings/SettingsManager.h"
 #include "framework/utility/CallbackListExtensions.h"
 
@@ -24,17 +25,9 @@ void MobileInputButton::Show(bool isPressed)
 
 void MobileInputButton::SetButtonMapButtonData(const ButtonMapButtonData& layout)
 {
-    _center = layout.position;
+    _layout = layout;
     GetTransform().SetLocalScale(Vector3(layout.scale));
     GetTransform().SetLocalRotation(AngleAxis(static_cast<float>(-layout.rotation), Axis::Forward));
-    Update();
-}
-
-/// Every frame, because a window can change its shape.
-void MobileInputButton::Update()
-{
-    if (_center)
-        Rect::Of(*this).offset = (*_center - 0.5f) * Canvas::Size();
 }
 
 void MobileInputButton::Describe(Contract<MobileInputButton>& contract)
@@ -79,6 +72,23 @@ void MobileInput::ApplyButtonMapToButtons()
     clockwise->SetButtonMapButtonData(layouts.At(ClockwiseRotate));
     antiClockwise->SetButtonMapButtonData(layouts.At(AntiClockwiseRotate));
     overlook->SetButtonMapButtonData(layouts.At(Overlook));
+    PlaceButtons();
+}
+
+void MobileInput::PlaceButtons() const
+{
+    const Vector2 screen = Canvas::Size();
+    std::vector<MobileInputButton*> placed;
+    std::vector<ButtonBox> boxes;
+    for (const Ref<MobileInputButton>& button : {up, down, left, right, clockwise, antiClockwise, overlook})
+        if (const std::optional<ButtonMapButtonData>& layout = button->Layout()) {
+            placed.push_back(button.Get());
+            boxes.push_back({Vector2(layout->position) * screen,
+                             HalfBoxOf(Rect::Of(*button).Size(), layout->scale, static_cast<float>(layout->rotation))});
+        }
+    FitOnScreen(boxes, screen);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        Rect::Of(*placed[i]).offset = boxes[i].center - screen * 0.5f;
 }
 
 void MobileInput::Describe(Contract<MobileInput>& contract)

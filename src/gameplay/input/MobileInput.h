@@ -15,18 +15,20 @@ public:
 
     void SetButtonDown();
     void SetButtonUp() { Show(false); }
+    /// Turns and scales it at once; `MobileInput` places it.
     void SetButtonMapButtonData(const ButtonMapButtonData& layout);
+    /// What the settings say of it; none for a button that keeps its authored place.
+    const std::optional<ButtonMapButtonData>& Layout() const { return _layout; }
 
     static void Describe(Contract<MobileInputButton>& contract);
 
 private:
     void OnCreate() override { SetButtonUp(); }
-    void Update() override;
     void OnPointerDown(const Pointer&) override { SetButtonDown(); }
     void OnPointerUp(const Pointer&) override { SetButtonUp(); }
     void Show(bool isPressed);
 
-    std::optional<Vector2> _center;  ///< As fractions of the screen, from the bottom left.
+    std::optional<ButtonMapButtonData> _layout;
 };
 
 /// The buttons by which the player steers the ball and turns the camera.
@@ -47,6 +49,11 @@ public:
 
 private:
     void Start() override;
+    void Update() override { PlaceButtons(); }  // Every frame, because a window can change its shape.
+    /// Where the layout says, fitted to the screen's shape: a layout keeps its buttons' middles as fractions of the
+    /// screen, and one made on a screen of another shape could put them off it or on top of each other. What is stored
+    /// stays as it is.
+    void PlaceButtons() const;
 };
 
 }  // namespace Corvane::Tumbra2::Input

@@ -40,6 +40,8 @@ public:
     void UpdateDifficultyTags(LevelData::LevelDifficulty difficulty);
     /// After a failed load: unloads what there is of the level, behind a fade, and opens the level select.
     void ReturnToLevelSelect();
+    /// A load has failed, and the player has not yet left.
+    bool ShowsFailure() const { return _hasFailed && !_isLeaving; }
 
     static void Describe(Contract<LoadingUI>& contract);
 

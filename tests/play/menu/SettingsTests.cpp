@@ -101,12 +101,15 @@ bool AnswersAllOver(std::string_view name)
 TEST_F(Menu, KeepsEachEditedButtonWhollyOnTheScreenAndOffTheEditorsTools)
 {
     LogIn();
-    // A layout saved by an older editor with a button three quarters off the screen is shown as it was saved.
+    // A layout saved by an older editor with a button three quarters off the screen is shown wholly on it, in the
+    // corner, as a level shows it: the button is 140 units across on a screen of 1920 by 1080. What is stored changes
+    // only with Save.
     Stored().Controls.GetButtonMapByIndex(0)[TouchButtonType::Overlook].position = {1, 0};
     Tap({"Settings", "ControlsTab", "Edit1"});
     Do("until visible OverlookCopy");
-    EXPECT_LT(glm::distance(PlaceOf("OverlookCopy"), Vector2(1, 0)), 0.0005f);
+    EXPECT_LT(glm::distance(PlaceOf("OverlookCopy"), Vector2(1 - 70.0f / 1920, 70.0f / 1080)), 0.0005f);
     Tap({"Reset"});
+    EXPECT_EQ(Stored().Controls.GetButtonMapByIndex(0).At(TouchButtonType::Overlook).position, Float2(1, 0));
 
     const ScreenSize shapes[] = {{1920, 1080}, {2200, 900}, {1440, 1080}};  // 16:9, the widest, the tallest
     for (const ScreenSize shape : shapes) {

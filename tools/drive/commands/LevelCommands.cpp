@@ -1,9 +1,11 @@
 
 #include "drive/commands/Commands.h"
 #include "drive/pilot/Pilot.h"
+#include "engine/widgets/layout/Canvas.h"
 #include "framework/levels/LevelData.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/ball/PlayerSpawner.h"
+#include "ui/startup/LoadingUI.h"
 
 #include <fstream>
 #include <iterator>
@@ -58,27 +60,62 @@ std::vector<Mark> ReadRoute(std::string name)
     return FromJson<std::vector<Mark>>(Json::Parse(std::string(std::istreambuf_iterator<char>(file), {})));
 }
 
-/// pilot [ROUTE [SECONDS]]. With the same ball, a later command goes on where this one stopped.
+/// Between two lives, or before the first: the level goes on to `EnableTimer` by itself.
+bool IsBetweenLives(LevelStateType state)
+{
+    using enum LevelStateType;
+    return state == InitializeLevel || state == WaitingForStartGame || state == SpawningInitialParticle ||
+           state == DeathFade || state == DeathInitializeLevel || state == RestartFade;
+}
+
+/// For the answer's "stopped".
+std::string HowItStopped(const LevelManager& level)
+{
+    switch (level.levelStateType) {
+    case LevelStateType::EnableTimer: return "time";
+    case LevelStateType::LevelEnd: return "goal";
+    case LevelStateType::DeathFade:
+    case LevelStateType::DeathInitializeLevel: return "death";
+    default: return std::string(EnumName(level.levelStateType));
+    }
+}
+
+/// pilot [ROUTE [SECONDS]]. With the same ball, a later command goes on where this one stopped. Between lives it waits
+/// for the next. Without SECONDS it is meant to reach the goal, and fails when it does not.
 void Fly(Driver& driver, std::optional<Pilot>& pilot, Arguments& arguments, Json& answer)
 {
     const std::string route = arguments.IsEmpty() ? "" : arguments.Word("The route");
-    const double end = Time::Now() + (arguments.IsEmpty() ? 2 * LongestRunSeconds : arguments.Number("The seconds"));
+    const std::optional<double> seconds =
+        arguments.IsEmpty() ? std::nullopt : std::optional(arguments.Number("The seconds"));
     const Ref<LevelManager> level = LevelManager::Instance();
+    if (level && IsBetweenLives(level->levelStateType))
+        driver.RunUntil([&] { return !IsBetweenLives(level->levelStateType); }, "the next life");
     if (!level || !level->IsPlaying())
         throw Error("No level is being played");
     if (!pilot || !pilot->HasBall())
         pilot.emplace(ReadRoute(route), *PlayerSpawner::Instance()->currentPlayerBall);
 
+    const double end = Time::Now() + seconds.value_or(2 * LongestRunSeconds);
+    Vector3 lastSeen = pilot->BallPosition();
     const auto steer = [&] {
         if (!level->IsPlaying() || Time::Now() >= end)
             return true;
+        lastSeen = pilot->BallPosition();
         pilot->Steer();
         answer["aim"] = ToList(pilot->Aim());
         return false;
     };
     driver.RunUntil(steer, "the end of the route", LongestRunSeconds);
+    const std::string stopped = HowItStopped(*level);
+    answer["stopped"] = stopped;
     driver.RunUntil([&] { return pilot->MayMove(); }, "the pilot's thumbs", 1);  // Letting go is a move too.
     pilot->LiftFingers();
+    if (seconds || stopped == "goal")
+        return;
+    if (stopped == "death")
+        throw Error("The level did not end: the ball was lost at ({:.2f}, {:.2f}, {:.2f})", lastSeen.x, lastSeen.y,
+                    lastSeen.z);
+    throw Error("The level did not end: it is in {}", stopped);
 }
 
 }  // namespace
@@ -89,10 +126,19 @@ void AddLevelCommands(Driver& driver)
     driver.AddCondition("state", [](const std::string& name) {
         return LevelManager::Instance() && EnumName(LevelManager::Instance()->levelStateType) == name;
     });
+    driver.AddDeadEnd([] {
+        const Ref<LoadingUI> loading = LoadingUI::Instance();
+        return loading && loading->ShowsFailure()
+                   ? std::string("the level cannot be loaded, and BackToLevels leads back")
+                   : std::string();
+    });
     driver.AddCommand("where", [](Arguments& arguments, Json& answer) {
-        const Pose pose = FindByPath(arguments.Rest("The name")).transform.WorldPose();
+        const SceneObject& found = FindByPath(arguments.Rest("The name"));
+        const Pose pose = found.transform.WorldPose();
         answer["position"] = ToList(pose.position);
         answer["rotation"] = ToList(ToEuler(pose.rotation));
+        answer["path"] = found.Path();
+        answer["widget"] = found.FindAbove<Canvas>() != nullptr;
     });
     driver.AddCommand("pilot", [&driver, pilot = std::make_shared<std::optional<Pilot>>()](
                                    Arguments& arguments, Json& answer) { Fly(driver, *pilot, arguments, answer); });

@@ -12,6 +12,7 @@ public:
     Pilot(const std::vector<Mark>& marks, PlayerBall& ball);
 
     bool HasBall() const { return static_cast<bool>(_ball); }
+    Vector3 BallPosition() const { return _ball->GetTransform().Position(); }
     /// Once a frame.
     void Steer();
     /// Whether a person's thumbs could move again by now.

@@ -1,6 +1,7 @@
 #include "drive/pilot/Route.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/layout/Canvas.h"
 #include "level/items/Item.h"
 #include "roads/RoadGenerator.h"
 
@@ -99,10 +100,27 @@ private:
 
 }  // namespace
 
+/// Depth first, in document order, leaving out the widgets.
+SceneObject* FindInWorld(const std::vector<SceneObject*>& objects, std::string_view name)
+{
+    for (SceneObject* object : objects) {
+        if (object->Find<Canvas>())
+            continue;
+        if (object->name == name)
+            return object;
+        if (SceneObject* found = FindInWorld(object->Children(), name))
+            return found;
+    }
+    return nullptr;
+}
+
 SceneObject& FindByPath(std::string_view path)
 {
     const std::size_t slash = path.find('/');
-    SceneObject* found = Scenes::FindObject(path.substr(0, slash));
+    const std::string_view first = path.substr(0, slash);
+    SceneObject* found = FindInWorld(Scenes::TopObjects(), first);
+    if (!found)
+        found = Scenes::FindObject(first);
     if (found && slash != std::string_view::npos)
         found = found->FindChild(path.substr(slash + 1));
     if (!found)

@@ -43,7 +43,8 @@ struct Waypoint {
     std::optional<Mark> stop;
 };
 
-/// By a path that begins at any uniquely named object. Throws when there is none.
+/// By a path that begins at any uniquely named object, an object of the world before a widget. Throws when there is
+/// none.
 SceneObject& FindByPath(std::string_view path);
 
 /// The line through the loaded level, in steps of a metre at most, with speeds that allow for bends and stops.

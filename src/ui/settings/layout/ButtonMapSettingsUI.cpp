@@ -1,5 +1,6 @@
 #include "ui/settings/layout/ButtonMapSettingsUI.h"
 
+#include "framework/settings/ButtonFit.h"
 #include "framework/settings/SettingsManager.h"
 #include "ui/settings/layout/MobileMapSettingsPanel.h"
 
@@ -37,8 +38,11 @@ void ButtonMapSettingsUI::OpenPanel(int presetIndex)
 void ButtonMapSettingsUI::ClosePanel(bool saveData) const
 {
     UnSelectOthers(nullptr);
-    if (saveData)
+    if (saveData) {
         OverwriteButtonMap(StoredPreset(_presetIndex));
+        // At once: the game may be quit, or killed in the background, before the player leaves the settings.
+        SettingsManager::Instance()->SaveSettingsFile();
+    }
     Object().SetActive(false);
 }
 
@@ -50,8 +54,17 @@ void ButtonMapSettingsUI::ResetAllButtons() const
 
 void ButtonMapSettingsUI::ApplyButtonMapToButtons(const ButtonMap& buttonMap) const
 {
-    for (const auto& [key, button] : Buttons())
-        button->SetButtonMapButtonData(buttonMap.At(key));
+    const Vector2 surface = rectTrans->Size();
+    std::vector<ButtonBox> boxes;
+    for (const auto& [key, button] : Buttons()) {
+        const ButtonMapButtonData& layout = buttonMap.At(key);
+        button->SetButtonMapButtonData(layout);
+        boxes.push_back({Vector2(layout.position) * surface,
+                         HalfBoxOf(Rect::Of(*button).Size(), layout.scale, static_cast<float>(layout.rotation))});
+    }
+    FitOnScreen(boxes, surface);
+    for (std::size_t i = 0; const auto& [key, button] : Buttons())
+        button->SetElementCenterByPercent(boxes[i++].center / surface);
 }
 
 void ButtonMapSettingsUI::OverwriteButtonMap(ButtonMap& buttonMap) const

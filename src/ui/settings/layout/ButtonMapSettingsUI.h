@@ -18,10 +18,11 @@ public:
     static void Describe(Contract<ButtonMapSettingsUI>& contract);
 
     void OpenPanel(int presetIndex);
-    /// Saving changes the preset in memory; the settings screen writes the file.
+    /// Saving stores the preset and writes the settings file.
     void ClosePanel(bool saveData) const;
     void ResetAllButtons() const;
 
+    /// Fitted to the screen as the level's buttons are, so that what the player edits is what the level shows.
     void ApplyButtonMapToButtons(const ButtonMap& buttonMap) const;
     void OverwriteButtonMap(ButtonMap& buttonMap) const;
     ButtonMap GetNewButtonMap() const;

@@ -29,7 +29,7 @@ public:
     /// Places it as a stored layout says, wherever that is.
     void SetElementCenterByPercent(Vector2 percent) const;
     /// Places it as near there as it can stand wholly on the surface and clear of the editor's tools. Every edit places
-    /// it so, the button's turn and size as they are now; a stored layout is shown as it was saved.
+    /// it so, the button's turn and size as they are now; a stored layout is shown as the level fits it to the screen.
     void MoveCenterTowards(Vector2 percent) const;
     void SetScale(float scale) const { GetTransform().SetLocalScale(Vector3(scale)); }
     void SetClockwiseTurn(int degrees) const;

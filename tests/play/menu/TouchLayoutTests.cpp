@@ -1,0 +1,141 @@
+#include "framework/settings/SettingsManager.h"
+#include "play/menu/Menu.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+extern char** environ;
+
+namespace Corvane::Tumbra2 {
+namespace {
+
+/// The driver in a process of its own, which can be killed as a phone kills a game in the background.
+class DriverProcess {
+public:
+    explicit DriverProcess(std::vector<std::string> arguments)
+    {
+        const std::string program = (Testing::BuildFolder() / "tumbra2-drive").string();
+        arguments.insert(arguments.begin(), program);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+
+        int input[2], output[2];
+        if (pipe(input) != 0 || pipe(output) != 0)
+            throw Error("Cannot make the driver's pipes");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        for (const int end : {input[0], input[1], output[0], output[1]})
+            posix_spawn_file_actions_addclose(&actions, end);
+        const int failure = posix_spawn(&_child, program.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(input[0]);
+        close(output[1]);
+        _input = input[1];
+        _output = output[0];
+        if (failure != 0)
+            throw Error("Cannot start {}", program);
+    }
+
+    ~DriverProcess()
+    {
+        Kill();
+        close(_input);
+        close(_output);
+    }
+
+    /// One command; an answer that is not ok throws.
+    Json Do(const std::string& line)
+    {
+        const std::string sent = line + "\n";
+        if (write(_input, sent.data(), sent.size()) != static_cast<ssize_t>(sent.size()))
+            throw Error("The driver took no command");
+        std::string answer;
+        for (char byte; read(_output, &byte, 1) == 1 && byte != '\n';)
+            answer += byte;
+        Json json = Json::Parse(answer.empty() ? "null" : answer);
+        if (!json.IsObject() || !json.At("ok").AsBool())
+            throw Error("{}: {}", line, answer.empty() ? "no answer" : answer);
+        return json;
+    }
+
+    /// Without a word to the game, which gets no chance to save anything more.
+    void Kill()
+    {
+        if (_child <= 0)
+            return;
+        kill(_child, SIGKILL);
+        waitpid(_child, nullptr, 0);
+        _child = 0;
+    }
+
+private:
+    pid_t _child = 0;
+    int _input = -1, _output = -1;
+};
+
+const ButtonMap& StoredLayout()
+{
+    return SettingsManager::Instance()->settingsJson.Controls.GetButtonMapByIndex(0);
+}
+
+TEST_F(Menu, ALayoutMadeOnATallScreenOutlastsAKillAndFitsEveryScreen)
+{
+    {
+        // The player lays the buttons out for a tall window: the steering against its top and bottom edges, the camera
+        // buttons nearer each other than a wide screen has room for.
+        DriverProcess tall({"--no-draw", "--size", "720x1280", "--data", data.Path().string()});
+        for (const std::string name : {"NoticeClose", "Login", "Settings", "ControlsTab", "Edit1"}) {
+            tall.Do("until visible " + name);
+            tall.Do("tap " + name);
+        }
+        tall.Do("until visible UpCopy");
+        for (const std::string_view drag : {"UpCopy 0 -3000", "DownCopy 0 3000", "LeftCopy 0 1000", "RightCopy 0 1000",
+                                            "ClockwiseCopy 0 -65", "AntiClockwiseCopy 0 65", "OverlookCopy 86 0"})
+            tall.Do("drag " + std::string(drag));
+        tall.Do("tap Save");
+        EXPECT_EQ(tall.Do("state").At("errors").AsInteger(), 0);
+        tall.Kill();
+    }
+
+    Start({.host = {.size = {1920, 1080}}});
+    Do("until visible Play");
+    // On the tall screen the canvas is 1920 by 3413 units, and Up, 220 across, lies against its top.
+    const ButtonMap stored = StoredLayout();
+    EXPECT_NEAR(stored.At(TouchButtonType::MoveForward).position.y, 1 - 110 / 3413.3f, 0.0015f);
+    EXPECT_NEAR(stored.At(TouchButtonType::MoveBack).position.y, 110 / 3413.3f, 0.0015f);
+
+    Tap({"Play", "Level1"});
+    Do("until state EnableTimer");
+    const ScreenSize shapes[] = {{1920, 1080}, {2560, 1080}, {1280, 720}};
+    const std::string_view buttons[] = {"Up", "Down", "Left", "Right", "Clockwise", "AntiClockwise", "Overlook"};
+    for (const ScreenSize shape : shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        Host::Current().Resize(shape);
+        Do("frames 2");
+        constexpr float Rounding = 0.01f;  // Pixels: a button against an edge may end a hair beyond it.
+        const Area screen = Canvas::Screen().Inside({-Rounding, -Rounding, -Rounding, -Rounding});
+        for (const std::string_view button : buttons) {
+            const Area area = FindShownWidget(button).value().area;
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(area.min, screen.min)) &&
+                        glm::all(glm::lessThanEqual(area.max, screen.max)))
+                << button;
+            for (const std::string_view other : buttons)
+                EXPECT_TRUE(other == button || !area.Contains(FindShownWidget(other).value().area.Center()))
+                    << button << " covers the middle of " << other;
+        }
+    }
+    for (const auto& [type, button] : stored)  // Fitted as it is shown, but kept as the player made it.
+        EXPECT_EQ(StoredLayout().At(type).position, button.position);
+}
+
+}  // namespace
+}  // namespace Corvane::Tumbra2

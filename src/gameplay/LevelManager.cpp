@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/scenes/CleanAssets.h"
 #include "framework/settings/SettingsManager.h"
+#include "framework/userdata/UserDataManager.h"
 #include "framework/utility/CallbackListExtensions.h"
 #include "gameplay/Services.h"
 #include "gameplay/ball/PlayerSpawner.h"
@@ -251,6 +252,8 @@ Task<> LevelManager::ClearLife(bool fullReset)
 
 Task<> LevelManager::LeaveFor(std::string sceneName)
 {
+    if (const Ref<UserDataManager> progress = UserDataManager::Instance())
+        progress->SavePending();
     co_await PhysicsManager::ResetDefaultWorld();
     ItemDictionaryManager::ClearDictionary();
     CleanAssets::nextSceneName = sceneName;

@@ -57,6 +57,22 @@ TEST(Program, AMistakeAtTheStartGivesOneClearMessage)
     }
 }
 
+TEST(Program, ASecondCopyOnTheSameDataFolderSaysSoAndLeaves)
+{
+    const TemporaryFolder here;
+    // The first copy reads its commands from a pipe that stays open until the second has been and gone.
+    const Outcome outcome = Shell(here, R"(mkfifo commands
+        "$BUILD"/tumbra2-drive --no-draw --data data <commands >first 2>&1 & first=$!
+        exec 3>commands
+        timeout 30 sh -c 'until [ -e data/.lock ] && ! flock -n data/.lock true; do sleep 0.05; done'
+        "$BUILD"/tumbra2-drive --no-draw --data data </dev/null 2>second; echo "second $?"
+        echo 'frames 2' >&3; exec 3>&-; wait $first; echo "first $?")");
+    EXPECT_THAT(outcome.output, HasSubstr("second 1\nfirst 0"));
+    const std::string second = FileOperations().Read(here.Path() / "second").value();
+    EXPECT_THAT(second, HasSubstr("using the data folder " + (here.Path() / "data").string()));
+    EXPECT_EQ(std::ranges::count(second, '\n'), 1) << second;
+}
+
 TEST(Program, SaysWhatToInstallWhenTheFontOrOpenGlIsMissing)
 {
     const TemporaryFolder here;

@@ -3,6 +3,7 @@
 #include "framework/Device.h"
 #include "framework/LifeEvents.h"
 #include "framework/Services.h"
+#include "framework/files/FileNotices.h"
 #include "framework/levels/LevelData.h"
 #include "framework/scenes/CleanAssets.h"
 #include "framework/settings/SettingsManager.h"
@@ -27,6 +28,7 @@ protected:
 
     SettingsJson& LaunchWith(std::string_view file)
     {
+        game.reset();  // A game that quits writes its settings.
         host.data.Write(SettingsFile, file);
         return Launch().settingsJson;
     }
@@ -89,18 +91,25 @@ TEST_F(PlayerSettings, LayoutsAndTheLanguageOutlastARestart)
     EXPECT_THAT(game->log.lines, Contains("Set Language To: " + chosen.name));
 }
 
-TEST_F(PlayerSettings, AFileThatIsNoSettingsIsSetAside)
+TEST_F(PlayerSettings, AFileThatIsNoSettingsIsSetAsideBesideTheEarlierOnes)
 {
-    for (const std::string_view file : {"", "null", "{\"Audios\": ", "[1]", R"({"Audios": {"BGM": "loud"}})"}) {
+    const std::string tooLarge = "{" + std::string(FileOperations::LargestFile, ' ') + "}";
+    const std::string files[] = {"", "null", "{\"Audios\": ", "[1]", R"({"Audios": {"BGM": "loud"}})", tooLarge};
+    std::vector<std::string> bad;
+    for (const std::string& file : files) {
         const bool isBad = file != "" && file != "null";
-        EXPECT_TRUE(RecordsEqual(LaunchWith(file), SettingsJson::GetDefault())) << file;
+        EXPECT_TRUE(RecordsEqual(LaunchWith(file), SettingsJson::GetDefault())) << file.substr(0, 30);
         EXPECT_THAT(game->log.errors, SizeIs(isBad));
-        EXPECT_EQ(File("UserData/settings.json.bad"), isBad ? std::optional(file) : std::nullopt);
+        if (isBad)
+            bad.push_back(file);
         EXPECT_THAT(*File(SettingsFile), HasSubstr("\"BGM\": 70"));
     }
+    EXPECT_EQ(File("UserData/settings.json.bad"), bad[0]);
+    for (std::size_t index = 1; index < bad.size(); ++index)
+        EXPECT_EQ(File(fmt::format("UserData/settings.json.bad-{}", index + 1)), bad[index]) << index;
 }
 
-TEST_F(PlayerSettings, GapsAndWildValuesAreMended)
+TEST_F(PlayerSettings, GapsAndWildValuesAreMendedAndWrittenBack)
 {
     SettingsJson& settings = LaunchWith(R"({"Later": 1, "Audios": null,
         "Graphics": {"Quality": 99, "SSModel": -1, "FPSLimit": 6, "WeatherParticle": 4},
@@ -112,20 +121,50 @@ TEST_F(PlayerSettings, GapsAndWildValuesAreMended)
     EXPECT_THAT(layout, SizeIs(7));
     for (const auto& [type, button] : layout)
         EXPECT_EQ(button.scale, type == MoveLeft ? 2 : 1);
+    // The five indices and the button that cannot be shown; an absent one is no news.
+    EXPECT_THAT(game->log.lines, Contains(HasSubstr("Graphics.Quality is 99")));
+    EXPECT_EQ(std::ranges::count_if(game->log.lines, [](const std::string& line) { return line.starts_with("The "); }),
+              6);
 
     EXPECT_THAT(LaunchWith(R"({"Audios": {"Master": 900, "BGM": -3, "UI": 40}})").Audios, FieldsAre(100, 0, 0, 40));
+    EXPECT_THAT(game->log.lines, Contains(HasSubstr("Audios.BGM is -3, outside 0 to 100, and becomes 0")));
     EXPECT_THAT(game->log.errors, IsEmpty());
+    SettingsManager::Instance()->SaveSettingsFile();
+    EXPECT_THAT(*File(SettingsFile), HasSubstr("\"Master\": 100"));
 }
 
-TEST_F(PlayerSettings, FailingFilesAreLoggedAndLeftAlone)
+TEST_F(PlayerSettings, AFailedSaveIsToldOnceAndTheSettingsAreWrittenAtTheNextChance)
 {
-    LaunchWith(R"({"Version": 7})");
-    FailingFiles::Install(host->storage, 1);
-    SettingsManager::Instance()->SaveSettingsFile();
-    EXPECT_THAT(game->log.errors, ElementsAre(StartsWith("Failed to save settings file: ")));
+    SettingsManager& manager = Launch();
+    while (FileNotices::Take()) {
+    }
+    FailingFiles& files = FailingFiles::Install(host->storage, 0);
+    files.staysBroken = true;
+    files.error = EROFS;
+    manager.settingsJson.Audios.BGM = 30;
+    manager.SaveSettingsFile();
+    manager.SaveSettingsFile();
+    EXPECT_THAT(FileNotices::Take(), Optional(Field(&FileNotice::problem, WriteProblem::ReadOnly)));
+    EXPECT_EQ(FileNotices::Take(), std::nullopt) << "once for the run of failures";
+    EXPECT_THAT(*File(SettingsFile), HasSubstr("\"BGM\": 70"));
 
+    MendFiles();
+    game->stage.NotifyPause(true);
+    EXPECT_THAT(*File(SettingsFile), HasSubstr("\"BGM\": 30")) << "written on going to the background";
+    manager.settingsJson.Audios.BGM = 40;
+    game.reset();
+    EXPECT_THAT(*File(SettingsFile), HasSubstr("\"BGM\": 40")) << "and on quitting";
+    EXPECT_EQ(FileNotices::Take(), std::nullopt);
+}
+
+TEST_F(PlayerSettings, AFileThatCannotBeReadIsNotWrittenOverUnasked)
+{
+    host.data.Write(SettingsFile, R"({"Version": 7})");
     FailingFiles::Install(host->storage, 0);
     EXPECT_TRUE(RecordsEqual(Launch().settingsJson, SettingsJson::GetDefault()));
+    MendFiles();
+    game->stage.NotifyPause(true);
+    game.reset();
     EXPECT_EQ(File(SettingsFile), R"({"Version": 7})");
 }
 

@@ -1,11 +1,15 @@
 #include "framework/Device.h"
 #include "framework/files/CorvSaveSystem.h"
+#include "framework/files/FileNotices.h"
 #include "framework/levels/LeaderBoardPermit.h"
 #include "framework/userdata/UserDataConversion.h"
 #include "framework/userdata/UserDataManager.h"
 #include "support/FailingFiles.h"
 #include "support/Hex.h"
 
+#include <sys/stat.h>
+
+#include <random>
 #include <set>
 
 namespace Corvane::Tumbra2 {
@@ -30,6 +34,29 @@ protected:
         MendFiles();
         Launch();
         return Manager().Level(1).GetBestScore(true);
+    }
+
+    /// What the game has posted for the player since the last call.
+    static std::vector<FileNotice> Notices()
+    {
+        std::vector<FileNotice> notices;
+        while (std::optional<FileNotice> notice = FileNotices::Take())
+            notices.push_back(std::move(*notice));
+        return notices;
+    }
+
+    /// The names in the user-data folder, but the save, its backup and their checks.
+    std::vector<std::string> KeptNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(host.data.Path() / "UserData")) {
+            const std::string name = entry.path().filename().string();
+            if (!name.starts_with("userdata.data.check") && !name.starts_with("userdata.backup.check") &&
+                name != "userdata.data" && name != "userdata.backup")
+                names.push_back(name);
+        }
+        std::ranges::sort(names);
+        return names;
     }
 
     /// Runs a shell command in the storage folder.
@@ -192,6 +219,207 @@ TEST_F(Progress, FallsBackOnTheBackupWhereverTheSaveIsCut)
 
     std::filesystem::remove(host.data.Path() / SaveFile);
     EXPECT_EQ(ScoreAtNextLaunch(), -1) << "a backup on its own is not read";
+}
+
+TEST_F(Progress, EveryFlippedByteIsNoticedOrChangesNothing)
+{
+    for (int level = 1; level <= 3; ++level)
+        Manager().SetScore(level, 1000 + level, 6000 + level, level != 2, level == 3);
+    Manager().SaveUserData();  // The backup holds the same records.
+    const UserDataMobile expected = Manager().userData;
+    const std::string whole = *File(SaveFile);
+    Notices();
+
+    int fromBackup = 0;
+    for (std::size_t index = 0; index < whole.size(); ++index) {
+        std::string flipped = whole;
+        flipped[index] = static_cast<char>(flipped[index] ^ 0xFF);
+        host.data.Write(SaveFile, flipped);
+        Launch();
+        ASSERT_TRUE(RecordsEqual(Manager().userData, expected)) << "byte " << index;
+        const std::vector<FileNotice> notices = Notices();
+        fromBackup += !notices.empty();
+        EXPECT_THAT(notices,
+                    AnyOf(IsEmpty(), ElementsAre(Field(&FileNotice::kind, FileNotice::Kind::ProgressFromBackup))))
+            << "byte " << index;
+        for (const std::string& kept : KeptNames())
+            std::filesystem::remove(host.data.Path() / "UserData" / kept);
+    }
+    EXPECT_EQ(fromBackup, static_cast<int>(whole.size())) << "every flip is noticed";
+}
+
+TEST_F(Progress, ADamagedSaveIsKeptAsideByteForByteAndThePlayerTold)
+{
+    Score(100);
+    Score(200);
+    std::mt19937 random(7);
+    std::string noise(300, '\0');
+    std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
+    const std::string whole = *File(SaveFile);
+    const std::string damages[] = {whole.substr(0, whole.size() / 2), noise,
+                                   whole + std::string(FileOperations::LargestFile, '\0')};
+    Notices();
+    int backup = 100;
+    for (const std::string& damaged : damages) {
+        host.data.Write(SaveFile, damaged);
+        EXPECT_EQ(ScoreAtNextLaunch(), backup);
+        const std::vector<std::string> kept = KeptNames();
+        ASSERT_THAT(kept, ElementsAre(StartsWith("userdata.data.damaged-")));
+        EXPECT_THAT(Notices(), ElementsAre(AllOf(Field(&FileNotice::kind, FileNotice::Kind::ProgressFromBackup),
+                                                 Field(&FileNotice::keptNames, kept),
+                                                 Field(&FileNotice::backupDate, MatchesRegex("20[0-9-]+ [0-9:]+")))));
+        Score(backup + 200);
+        Score(backup + 300);
+        EXPECT_EQ(File("UserData/" + kept[0]), damaged) << "after two saves";
+        EXPECT_EQ(ScoreAtNextLaunch(), backup + 300);
+        std::filesystem::remove(host.data.Path() / "UserData" / kept[0]);
+        backup += 200;
+    }
+
+    // Both damaged: both kept, and the game starts afresh. A second damage finds a name of its own.
+    host.data.Write("UserData/userdata.data.damaged-earlier", "an earlier damage");
+    host.data.Write(SaveFile, noise);
+    host.data.Write(BackupFile, whole.substr(1));
+    EXPECT_EQ(ScoreAtNextLaunch(), -1);
+    const std::vector<FileNotice> notices = Notices();
+    ASSERT_THAT(notices, ElementsAre(Field(&FileNotice::kind, FileNotice::Kind::ProgressStartedAfresh)));
+    ASSERT_THAT(notices[0].keptNames, SizeIs(2));
+    EXPECT_EQ(File("UserData/" + notices[0].keptNames[0]), noise);
+    EXPECT_EQ(File("UserData/" + notices[0].keptNames[1]), whole.substr(1));
+    EXPECT_EQ(File("UserData/userdata.data.damaged-earlier"), "an earlier damage");
+}
+
+TEST_F(Progress, ADamagedCheckAloneLosesNothingAndAnOldSaveLoadsAsBefore)
+{
+    Score(100);
+    Score(200);
+    host.data.Write("UserData/userdata.data.check", "12 00000000\ncheck 0badf00d\n");
+    EXPECT_EQ(ScoreAtNextLaunch(), 200);
+    std::filesystem::remove(host.data.Path() / "UserData/userdata.data.check");
+    EXPECT_EQ(ScoreAtNextLaunch(), 200) << "as a save of a game that wrote no check";
+    EXPECT_THAT(Notices(), IsEmpty());
+    EXPECT_THAT(KeptNames(), IsEmpty());
+    Score(300);
+    host.data.Write(SaveFile, "damaged");
+    EXPECT_EQ(ScoreAtNextLaunch(), 200) << "the unchecked save became a checked backup";
+}
+
+/// Makes a folder refuse writes, even to root, while it lives.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path folder) : _folder(std::move(folder))
+    {
+        const bool isRoot = geteuid() == 0;
+        _works = isRoot ? Run("chattr +i") : chmod(_folder.c_str(), 0555) == 0;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (geteuid() == 0)
+            Run("chattr -i");
+        chmod(_folder.c_str(), 0755);
+    }
+    bool Works() const { return _works; }
+
+private:
+    bool Run(std::string_view command) const
+    {
+        return std::system(fmt::format("{} '{}' 2>/dev/null", command, _folder.string()).c_str()) == 0;
+    }
+
+    std::filesystem::path _folder;
+    bool _works = false;
+};
+
+TEST_F(Progress, AFailedSaveIsToldOnceKeptInPlayAndWrittenWhenTheFaultGoesAway)
+{
+    using enum WriteProblem;
+    const auto fault = [this](int error, bool failsClose = false) {
+        return [this, error, failsClose] {
+            // From the first write on, or else at every close.
+            FailingFiles& files = FailingFiles::Install(host->storage, failsClose ? -1 : 2);
+            files.staysBroken = true;
+            files.error = error;
+            files.failsClose = failsClose;
+        };
+    };
+    const std::filesystem::path folder = host.data.Path() / "UserData";
+    std::optional<ReadOnlyFolder> readOnly;
+    const struct {
+        const char* name;
+        std::function<void()> breakIt, mendIt;
+        WriteProblem problem;
+    } cases[] = {
+        {"full disk", fault(ENOSPC), [this] { MendFiles(); }, DiskFull},
+        {"read-only", fault(EROFS), [this] { MendFiles(); }, ReadOnly},
+        {"I/O error", fault(EIO), [this] { MendFiles(); }, Failed},
+        {"close fails", fault(EIO, true), [this] { MendFiles(); }, Failed},
+        {"quota spent at close", fault(EDQUOT, true), [this] { MendFiles(); }, DiskFull},
+        {"a real read-only folder", [&] { readOnly.emplace(folder); }, [&] { readOnly.reset(); }, ReadOnly},
+        {"a file where the folder should be",
+         [&] {
+             std::filesystem::rename(folder, host.data.Path() / "aside");
+             host.data.Write("UserData", "");
+         },
+         [&] {
+             std::filesystem::remove(folder);
+             std::filesystem::rename(host.data.Path() / "aside", folder);
+         },
+         NotAFolder},
+        {"a folder where the check should be",
+         [&] {
+             std::filesystem::remove(folder / "userdata.data.check");
+             std::filesystem::create_directories(folder / "userdata.data.check/in-the-way");
+         },
+         [&] { std::filesystem::remove_all(folder / "userdata.data.check"); }, Failed},
+    };
+    for (const auto& [name, breakIt, mendIt, problem] : cases) {
+        std::filesystem::remove_all(folder);
+        Launch();
+        Score(100);
+        Notices();
+        breakIt();
+        if (readOnly && !readOnly->Works()) {  // Root may lack the right to make a file immutable.
+            readOnly.reset();
+            fmt::print("{} is passed over: the folder cannot be made read-only here\n", name);
+            continue;
+        }
+        Score(200);
+        Score(300);
+        Manager().SavePending();
+        EXPECT_THAT(Notices(), ElementsAre(FieldsAre(FileNotice::Kind::ProgressNotSaved, problem, "", IsEmpty())))
+            << name << ": once for the run of failures";
+        EXPECT_EQ(Manager().Level(1).GetBestScore(true), 300) << name << ": the record stays in play";
+
+        mendIt();
+        MendFiles();
+        game->stage.NotifyPause(true);  // Going to the background is the next chance.
+        const auto onDisk = CorvSaveSystem::LoadByBytes<UserDataMobile>(File(SaveFile).value_or(""));
+        EXPECT_EQ(onDisk.LevelScoreDatas.At(Manager().Level(1).guid).highScore, 300) << name;
+        EXPECT_EQ(ScoreAtNextLaunch(), 300) << name << ": written once the fault went away";
+        EXPECT_THAT(Notices(), IsEmpty()) << name;
+    }
+}
+
+TEST_F(Progress, ADamagedSaveThatCannotBeMovedIsNeverWrittenOver)
+{
+    Score(100);
+    Score(200);
+    host.data.Write(SaveFile, "damaged");
+    Notices();
+    {
+        const ReadOnlyFolder readOnly(host.data.Path() / "UserData");
+        if (!readOnly.Works())
+            GTEST_SKIP() << "The folder cannot be made read-only here";
+        EXPECT_EQ(ScoreAtNextLaunch(), 100);
+        EXPECT_THAT(Notices(), ElementsAre(Field(&FileNotice::keptNames, ElementsAre("userdata.data"))));
+        Score(300);
+        EXPECT_THAT(Notices(), ElementsAre(Field(&FileNotice::kind, FileNotice::Kind::ProgressNotSaved)));
+    }
+    EXPECT_EQ(File(SaveFile), "damaged");
+    EXPECT_EQ(ScoreAtNextLaunch(), 300) << "saved on quitting, once the folder could be written";
+    const std::vector<std::string> kept = KeptNames();
+    ASSERT_THAT(kept, SizeIs(1));
+    EXPECT_EQ(File("UserData/" + kept[0]), "damaged");
 }
 
 TEST_F(Progress, TheShippedLevelsUnlockOneAnother)

@@ -86,7 +86,8 @@ protected:
         Do("until scene 1_Loading \n until state EnableTimer");
 
         // Settings and progress both go unsaved, and each must say so: a line on one does not speak for the other.
-        for (const std::string_view lost : {"settings", "in Saving the result"}) {
+        for (const std::string_view lost :
+             {"Cannot save UserData/settings.json", "Cannot save UserData/userdata.data"}) {
             const auto says = [&](const std::string& line) { return line.find(lost) != line.npos; };
             EXPECT_TRUE(std::ranges::any_of(log.errors, says)) << lost;
         }

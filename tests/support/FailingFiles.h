@@ -2,6 +2,9 @@
 
 #include "engine/host/storage/PrivateStorage.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace Corvane::Testing {
 
 /// Real files, but one chosen operation fails. A failing write leaves half of its bytes, as a full disk would.
@@ -10,6 +13,8 @@ public:
     int operations = 0;        ///< So far.
     int failAt = -1;           ///< Counted from 0.
     bool staysBroken = false;  ///< All later operations fail too, as when the power goes.
+    int error = ENOSPC;        ///< What the system answers.
+    bool failsClose = false;   ///< Instead, every write gets to `close`, which answers `error`.
 
     static FailingFiles& Install(Engine::PrivateStorage& storage, int failAt)
     {
@@ -21,7 +26,10 @@ public:
 
     bool HasFailed() const { return failAt >= 0 && operations > failAt; }
 
-    std::optional<std::string> Read(const Path& file) override { return Count(), FileOperations::Read(file); }
+    std::optional<std::string> Read(const Path& file, std::size_t largest) override
+    {
+        return Count(), FileOperations::Read(file, largest);
+    }
     void CreateFolders(const Path& folder) override { Count(), FileOperations::CreateFolders(folder); }
     void Append(const Path& file, std::string_view bytes) override { Count(), FileOperations::Append(file, bytes); }
     void Sync(const Path& path) override { Count(), FileOperations::Sync(path); }
@@ -30,10 +38,18 @@ public:
 
     void Write(const Path& file, std::string_view bytes) override
     {
-        if (operations == failAt)
+        if (operations == failAt && !failsClose)
             FileOperations::Write(file, bytes.substr(0, bytes.size() / 2));
-        Count();
+        if (!failsClose)
+            Count();
         FileOperations::Write(file, bytes);
+    }
+
+protected:
+    int Close(int descriptor) override
+    {
+        const int answer = FileOperations::Close(descriptor);
+        return failsClose ? error : answer;
     }
 
 private:
@@ -41,7 +57,7 @@ private:
     {
         const bool isBroken = staysBroken && HasFailed();
         if (operations++ == failAt || isBroken)
-            throw Engine::FileError("No space left on device");
+            throw Engine::FileError(std::error_code(error, std::generic_category()), std::strerror(error));
     }
 };
 

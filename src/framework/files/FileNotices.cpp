@@ -1,8 +1,14 @@
 #include "framework/files/FileNotices.h"
 
-#include <deque>
+#include "engine/core/Log.h"
+#include "engine/host/storage/FileOperations.h"
+#include "framework/Namespaces.h"
 
-namespace Corvane::Tumbra2::FileNotices {
+#include <cerrno>
+#include <deque>
+#include <utility>
+
+namespace Corvane::Tumbra2 {
 namespace {
 
 std::deque<FileNotice>& Queue()
@@ -13,12 +19,29 @@ std::deque<FileNotice>& Queue()
 
 }  // namespace
 
-void Post(FileNotice notice)
+WriteProblem WriteProblemOf(std::error_code code)
+{
+    if (code.category() != std::generic_category() && code.category() != std::system_category())
+        return WriteProblem::Failed;
+    switch (code.value()) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return WriteProblem::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM: return WriteProblem::ReadOnly;
+    case ENOTDIR:
+    case EEXIST: return WriteProblem::NotAFolder;
+    default: return WriteProblem::Failed;
+    }
+}
+
+void FileNotices::Post(FileNotice notice)
 {
     Queue().push_back(std::move(notice));
 }
 
-std::optional<FileNotice> Take()
+std::optional<FileNotice> FileNotices::Take()
 {
     if (Queue().empty())
         return std::nullopt;
@@ -27,4 +50,18 @@ std::optional<FileNotice> Take()
     return notice;
 }
 
-}  // namespace Corvane::Tumbra2::FileNotices
+bool WriteFailures::Try(std::string_view what, const std::function<void()>& write)
+{
+    try {
+        write();
+        _isFailing = false;
+        return true;
+    } catch (const FileError& error) {
+        Log::Error("Cannot save {}: {}", what, error.what());
+        if (!std::exchange(_isFailing, true))
+            FileNotices::Post({.kind = _kind, .problem = WriteProblemOf(error.Code())});
+        return false;
+    }
+}
+
+}  // namespace Corvane::Tumbra2

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace Corvane::Tumbra2 {
@@ -13,6 +15,9 @@ enum class WriteProblem {
     NotAFolder,  ///< Something that is not a folder stands where the data folder should be.
     Failed,      ///< Any other refusal of the system: an I/O error, a failed close.
 };
+
+/// How the system's answer reads to a player.
+WriteProblem WriteProblemOf(std::error_code code);
 
 /// Something the player must hear about their files. The framework posts it; the interface shows it on the screen, in
 /// the player's language, over the menu or the level, and the game plays on.
@@ -38,5 +43,21 @@ void Post(FileNotice notice);
 /// The oldest notice not yet shown, which leaves the queue.
 std::optional<FileNotice> Take();
 }  // namespace FileNotices
+
+/// The writes of one of the player's files, of which a run of failures is told once.
+class WriteFailures {
+public:
+    /// `kind` is `ProgressNotSaved` or `SettingsNotSaved`.
+    explicit WriteFailures(FileNotice::Kind kind) : _kind(kind) {}
+
+    /// Runs `write`. A `FileError` is logged, posted unless this run of failures was told already, and answers false.
+    bool Try(std::string_view what, const std::function<void()>& write);
+    /// Since the last write that worked.
+    bool IsFailing() const { return _isFailing; }
+
+private:
+    FileNotice::Kind _kind;
+    bool _isFailing = false;
+};
 
 }  // namespace Corvane::Tumbra2

@@ -1,5 +1,6 @@
 #include "framework/settings/SettingsJson.h"
 
+#include "engine/core/Log.h"
 #include "engine/serial/JsonForm.h"
 #include "engine/widgets/layout/Canvas.h"
 
@@ -23,17 +24,26 @@ Json WithoutNulls(const Json& json)
     return members;
 }
 
-void ClampIndex(int& index, std::size_t count)
+/// Brings a value into its range, and says so. The mended value is written back with the next save.
+void Clamp(int& value, int least, int most, std::string_view name)
 {
-    index = std::clamp(index, 0, static_cast<int>(count) - 1);
+    const int mended = std::clamp(value, least, most);
+    if (mended != value)
+        Log::Warning("The setting {} is {}, outside {} to {}, and becomes {}", name, value, least, most, mended);
+    value = mended;
+}
+
+void ClampIndex(int& index, std::size_t count, std::string_view name)
+{
+    Clamp(index, 0, static_cast<int>(count) - 1, name);
 }
 
 void Mend(SettingsGraphic& graphics)
 {
-    ClampIndex(graphics.Quality, SettingsGraphic::RenderScales.size());
-    ClampIndex(graphics.SSModel, SettingsGraphic::UpscalingModels);
-    ClampIndex(graphics.FPSLimit, SettingsGraphic::FrameRates.size());
-    ClampIndex(graphics.WeatherParticle, SettingsGraphic::WeatherLevels);
+    ClampIndex(graphics.Quality, SettingsGraphic::RenderScales.size(), "Graphics.Quality");
+    ClampIndex(graphics.SSModel, SettingsGraphic::UpscalingModels, "Graphics.SSModel");
+    ClampIndex(graphics.FPSLimit, SettingsGraphic::FrameRates.size(), "Graphics.FPSLimit");
+    ClampIndex(graphics.WeatherParticle, SettingsGraphic::WeatherLevels, "Graphics.WeatherParticle");
 }
 
 void Mend(ButtonMap& layout)
@@ -45,14 +55,19 @@ void Mend(ButtonMap& layout)
     for (const auto& [type, button] : ButtonMap(layout))
         if (!defaults.Contains(type))
             layout.Remove(type);
-    for (const auto& [type, button] : defaults)
-        if (!isUsable(layout.Find(type)))
-            layout[type] = button;
+    for (const auto& [type, button] : defaults) {
+        if (isUsable(layout.Find(type)))
+            continue;
+        if (layout.Contains(type))
+            Log::Warning("The touch button {} has no size or place that can be shown, and goes back to its own",
+                         static_cast<int>(type));
+        layout[type] = button;
+    }
 }
 
 void Mend(SettingsControl& controls)
 {
-    ClampIndex(controls.PresetIndex, SettingsControl::Presets.size());
+    ClampIndex(controls.PresetIndex, SettingsControl::Presets.size(), "Controls.PresetIndex");
     for (const auto preset : SettingsControl::Presets)
         if (std::optional<ButtonMap>& layout = controls.*preset)
             Mend(*layout);
@@ -60,8 +75,9 @@ void Mend(SettingsControl& controls)
 
 void Mend(SettingsAudio& audio)
 {
-    for (int* volume : {&audio.Master, &audio.BGM, &audio.SFX, &audio.UI})
-        *volume = std::clamp(*volume, 0, FullVolume);
+    for (const auto& [volume, name] : {std::pair(&audio.Master, "Audios.Master"), std::pair(&audio.BGM, "Audios.BGM"),
+                                       std::pair(&audio.SFX, "Audios.SFX"), std::pair(&audio.UI, "Audios.UI")})
+        Clamp(*volume, 0, FullVolume, name);
 }
 
 template <class Section>

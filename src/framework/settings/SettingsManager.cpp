@@ -5,6 +5,7 @@
 #include "engine/render/objects/SceneCamera.h"
 #include "framework/LifeEvents.h"
 #include "framework/Services.h"
+#include "framework/files/CheckedFile.h"
 #include "framework/files/CorvSaveSystem.h"
 
 #include <algorithm>
@@ -16,15 +17,21 @@ constexpr std::string_view SettingsFile = "UserData/settings.json";
 constexpr float MutedDecibels = -72;
 constexpr float DecibelsPerPercent = 0.2f;
 
-/// None when the file is missing or empty. One that is no settings is set aside, so the player can mend it.
+/// None when the file is missing or empty. One that is no settings, or too large for any, is set aside beside the
+/// earlier ones, so the player can mend it.
 std::optional<SettingsJson> ReadSettingsFile()
 {
     try {
-        return SettingsJson::Parse(CorvSaveSystem::LoadText(SettingsFile).value_or(""));
+        std::string text = Host::Current()
+                               .storage.Files()
+                               .Read(SettingsManager::SettingsPath(), FileOperations::LargestFile)
+                               .value_or("");
+        if (text.starts_with(CorvSaveSystem::ByteOrderMark))
+            text.erase(0, CorvSaveSystem::ByteOrderMark.size());
+        return SettingsJson::Parse(text);
     } catch (const DataError& error) {
-        const std::string path = SettingsManager::SettingsPath();
-        Log::Error("{} is not valid and is kept as {}.bad: {}", SettingsFile, SettingsFile, error.what());
-        Host::Current().storage.Files().Rename(path, path + ".bad");
+        const std::string kept = CheckedFile::KeepAside(SettingsFile, ".bad");
+        Log::Error("{} is not valid and is kept as {}: {}", SettingsFile, kept, error.what());
         return std::nullopt;
     }
 }
@@ -55,6 +62,14 @@ void SettingsManager::Update()
 void SettingsManager::OnApplicationPause(bool paused)
 {
     onApplicationPaused(paused);
+    if (paused && !_isFileUnread)
+        _writes.Try(SettingsFile, [this] { WriteSettingsFile(); });
+}
+
+void SettingsManager::OnDestroy()
+{
+    if (IsInstance() && !_isFileUnread)
+        _writes.Try(SettingsFile, [this] { WriteSettingsFile(); });
 }
 
 std::filesystem::path SettingsManager::SettingsPath()
@@ -76,16 +91,15 @@ void SettingsManager::LoadSettingsFile()
             WriteSettingsFile();
     } catch (const FileError& error) {
         Log::Error("Playing with the default settings: {}", error.what());
+        _isFileUnread = CorvSaveSystem::Exist(SettingsFile);
     }
 }
 
 void SettingsManager::SaveSettingsFile()
 {
-    try {
-        WriteSettingsFile();
+    if (_writes.Try(SettingsFile, [this] { WriteSettingsFile(); })) {
+        _isFileUnread = false;
         Log::Info("=====Save Settings File=====");
-    } catch (const FileError& error) {
-        Log::Error("Failed to save settings file: {}", ErrorText(error));
     }
 }
 

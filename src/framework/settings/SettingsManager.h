@@ -2,6 +2,7 @@
 
 #include "engine/widgets/localization/Localization.h"
 #include "framework/Singleton.h"
+#include "framework/files/FileNotices.h"
 #include "framework/input/InputUpdate.h"
 #include "framework/settings/SettingsJson.h"
 
@@ -19,7 +20,8 @@ public:
 
     static std::filesystem::path SettingsPath();
     static void CreateFolderByFile(const std::filesystem::path& path);
-    /// A failure is logged, and leaves the file as it was.
+    /// A failure is logged and told to the player once in a run of failures, and leaves the file as it was. The
+    /// settings are written again when the game goes to the background or quits.
     void SaveSettingsFile();
 
     /// Upscaling and render scale are applied only inside a level.
@@ -42,9 +44,13 @@ private:
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
 
     void LoadSettingsFile();
     void WriteSettingsFile() const;
+
+    WriteFailures _writes{FileNotice::Kind::SettingsNotSaved};
+    bool _isFileUnread = false;  ///< The file is there, but could not be read: it is written only when asked.
 };
 
 }  // namespace Corvane::Tumbra2

@@ -6,10 +6,25 @@
 #include "engine/serial/bytes/Gzip.h"
 #include "framework/userdata/UserDataManager.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Corvane::Tumbra2 {
 namespace {
 
 constexpr std::size_t LargestCode = 1 << 20;  ///< Bytes when unpacked: a hundred thousand levels.
+/// The level's clock drops whole days, and its score is kept in hundredths of a point.
+constexpr int LongestTime = 24 * 60 * 60 * 100 - 1;
+constexpr int HighestScore = std::numeric_limits<int>::max() / 100;
+
+/// What some play can give: a value in range, or no record at all.
+bool IsPlayable(const UserDataConversion::LevelDataConversion& entry)
+{
+    const auto fits = [](int value, int most) {
+        return value == LevelScoreData::NoRecord || (value >= 0 && value <= most);
+    };
+    return fits(entry.highScore, HighestScore) && fits(entry.highSpeed, LongestTime);
+}
 
 }  // namespace
 
@@ -33,6 +48,8 @@ std::optional<UserDataConversion> UserDataConversion::FromShortString(std::strin
         for (auto left = reader.Number<std::int32_t>(); left > 0; --left)
             conversion.levelDatas.push_back({reader.Number<std::int32_t>(), reader.Number<std::int32_t>(),
                                              reader.Number<bool>(), reader.Number<bool>()});
+        if (!std::ranges::all_of(conversion.levelDatas, IsPlayable))
+            return std::nullopt;
         return conversion;
     } catch (const DataError&) {
         return std::nullopt;

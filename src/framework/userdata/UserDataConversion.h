@@ -18,7 +18,7 @@ struct UserDataConversion {
     std::vector<LevelDataConversion> levelDatas;
 
     static UserDataConversion FromUserData(const UserDataMobile& record);
-    /// None when the text is no valid code.
+    /// None when the text is no valid code, or holds a score or time that no play can give.
     static std::optional<UserDataConversion> FromShortString(std::string_view text);
 
     /// The transfer code.

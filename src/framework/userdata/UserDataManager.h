@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Singleton.h"
+#include "framework/files/FileNotices.h"
 #include "framework/userdata/UserDataMobile.h"
 
 namespace Corvane::Tumbra2 {
@@ -22,10 +23,15 @@ public:
     /// By its number, from 1.
     const LevelData& Level(int level) const { return Require(At(levelDatas, level - 1, "level")); }
 
-    /// Records a finished level, and saves. If that throws, the record is kept for the next save.
+    /// Records a finished level, and saves or tells the player why not.
     SetScoreResult SetScore(int level, int score, int time, bool clearWithoutDeath, bool collectAllScores);
-    /// The save file becomes the backup. A failure throws, and leaves the save file as it was.
+    /// The save file becomes the backup, if its check held. A failure throws, and leaves the save file as it was.
     void SaveUserData() const;
+    /// The same, but a failure is told to the player once in a run of failures, and the record waits in memory for
+    /// the next chance: the next save, leaving a level, going to the background or quitting.
+    bool TrySaveUserData();
+    /// Saves if the last save failed.
+    void SavePending();
     /// The text that carries the progress to another device.
     std::string GetSaveDataCode() const;
 
@@ -33,7 +39,11 @@ public:
 
 private:
     void Start() override { LoadUserData(); }
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
     void LoadUserData();
+
+    WriteFailures _writes{FileNotice::Kind::ProgressNotSaved};
 };
 
 }  // namespace Corvane::Tumbra2

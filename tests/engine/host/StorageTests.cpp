@@ -2,26 +2,114 @@
 #include "support/LogCapture.h"
 #include "support/TestHost.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <set>
 
 namespace Corvane::Engine {
 namespace {
 
 using namespace Testing;
+using namespace testing;
+
+/// The names in a folder that end in ".temp".
+std::vector<std::string> Temporaries(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".temp")
+            names.push_back(entry.path().filename().string());
+    return names;
+}
 
 TEST(Storage, AWriteThatFailsAtAnyStepLeavesTheOldBytesAndSaysSo)
 {
-    for (int step = 0; step < 6; ++step) {
-        TestHost host;
-        const auto file = host->storage.PathOf("/Saves/one");
-        host->storage.WriteAtomically(file, "old");
-        FailingFiles::Install(host->storage, step);
-        const bool succeeded = Guard("", [&] { host->storage.WriteAtomically(file, "the new bytes"); });
+    for (const bool failsClose : {false, true}) {
+        for (int step = 0; step < 6; ++step) {
+            TestHost host;
+            const auto file = host->storage.PathOf("/Saves/one");
+            host->storage.WriteAtomically(file, "old");
+            FailingFiles& files = FailingFiles::Install(host->storage, failsClose ? -1 : step);
+            files.failsClose = failsClose;
+            const bool succeeded = Guard("", [&] { host->storage.WriteAtomically(file, "the new bytes"); });
 
-        EXPECT_EQ(FileOperations().Read(file), succeeded ? "the new bytes" : "old") << step;
-        EXPECT_EQ(succeeded, step >= 4) << step;  // Folder, write, sync, rename.
-        EXPECT_FALSE(std::filesystem::exists(file.string() + ".temp")) << step;
+            // Folder, write, sync, rename, and the folder's sync, after which the new bytes are known to last.
+            const bool isRenamed = !failsClose && step >= 4;
+            EXPECT_EQ(FileOperations().Read(file), isRenamed ? "the new bytes" : "old") << step;
+            EXPECT_EQ(succeeded, !failsClose && step >= 5) << step;
+            EXPECT_THAT(Temporaries(file.parent_path()), IsEmpty()) << step;
+        }
     }
+}
+
+TEST(Storage, OneGameAFolderAndItsLeftoversAreRemoved)
+{
+    TestHost host;
+    const TemporaryFolder& data = host.data;
+    data.Write("UserData/settings.json.temp", "killed");
+    data.Write("UserData/settings.json.99-7.temp", "killed");
+    data.Write("UserData/settings.json", "kept");
+    EXPECT_THROW(PrivateStorage second(data.Path()), FolderInUse);
+    EXPECT_THAT(Temporaries(data.Path() / "UserData"), SizeIs(2)) << "the running game's are left alone";
+
+    host.Restart();
+    EXPECT_THAT(Temporaries(data.Path() / "UserData"), IsEmpty());
+    EXPECT_EQ(FileOperations().Read(data.Path() / "UserData/settings.json"), "kept");
+}
+
+TEST(Storage, AWatcherNeverSeesAFileEmptyOrPartialWhileTwoProcessesWriteIt)
+{
+    const TemporaryFolder shared;
+    const auto file = shared.Path() / "UserData/settings.json";
+    const std::string contents[] = {std::string(3000, 'a'), std::string(5000, 'b')};
+    FileOperations().CreateFolders(file.parent_path());
+    FileOperations().Write(file, contents[0]);
+
+    // Each process is a game of its own, which writes into the same folder.
+    const TemporaryFolder own[2];
+    std::vector<pid_t> writers;
+    for (int index = 0; index < 2; ++index) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            try {
+                const PrivateStorage storage(own[index].Path());
+                for (;;)
+                    storage.WriteAtomically(file, contents[index]);
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "{}\n", error.what());
+            }
+            _exit(1);
+        }
+        writers.push_back(writer);
+    }
+
+    std::set<std::string> seen;
+    int reads = 0;
+    for (; reads < 5000; ++reads) {
+        const std::optional<std::string> read = FileOperations().Read(file);
+        ASSERT_TRUE(read == contents[0] || read == contents[1])
+            << "read " << reads << ": " << read.value_or("none").size();
+        seen.insert(*read);
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        EXPECT_EQ(waitpid(writer, &status, WNOHANG), 0) << "it still writes";
+        kill(writer, SIGKILL);
+        waitpid(writer, &status, 0);
+    }
+    EXPECT_THAT(seen, SizeIs(2)) << "both wrote while it read";
+}
+
+TEST(Storage, AFileLargerThanAnyTheGameWritesIsNotRead)
+{
+    TestHost host;
+    const auto file = host->storage.PathOf("huge");
+    host->storage.WriteAtomically(file, std::string(FileOperations::LargestFile + 1, 'x'));
+    EXPECT_THROW(FileOperations().Read(file, FileOperations::LargestFile), DataError);
+    EXPECT_EQ(FileOperations().Read(file, FileOperations::LargestFile + 1)->size(), FileOperations::LargestFile + 1);
 }
 
 TEST(Storage, PathsStayInside)
@@ -46,13 +134,15 @@ TEST(Preferences, OutliveTheRunAndADamagedFileGivesTheDefaults)
     EXPECT_EQ(host->preferences.GetString("Level", "none"), "none");
     EXPECT_TRUE(log.errors.empty());
 
-    for (const char* damaged : {"{\"integ", "[]", R"({"integers": 3})"}) {
+    const std::string tooLarge = R"({"integers": {"Level": 2}})" + std::string(FileOperations::LargestFile, ' ');
+    for (const std::string& damaged :
+         {std::string("{\"integ"), std::string("[]"), std::string(R"({"integers": 3})"), tooLarge}) {
         host.data.Write("preferences.json", damaged);
         host.Restart();
         EXPECT_EQ(host->preferences.GetInt("Level", 1), 1);
         host->preferences.SetInt("Level", 2);
     }
-    EXPECT_EQ(log.errors.size(), 3u);
+    EXPECT_EQ(log.errors.size(), 4u);
 }
 
 TEST(LocalStore, RemembersTheLoginAndPassesTheCheckAFrameLater)

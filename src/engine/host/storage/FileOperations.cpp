@@ -1,9 +1,12 @@
 #include "engine/host/storage/FileOperations.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
+#include <utility>
 
 namespace Corvane::Engine {
 namespace {
@@ -13,17 +16,35 @@ namespace fs = std::filesystem;
 void Check(std::error_code error, std::string_view action, const fs::path& path)
 {
     if (error)
-        throw FileError("Cannot {} {}: {}", action, path.string(), error.message());
+        throw FileError(error, fmt::format("Cannot {} {}: {}", action, path.string(), error.message()));
 }
 
+std::error_code SystemError(int number)
+{
+    return {number, std::generic_category()};
+}
+
+/// A descriptor that is closed by `closeFile`, whose answer counts, or else quietly when an error is on its way.
 class OpenFile {
 public:
-    OpenFile(const fs::path& path, int flags) : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644))
+    OpenFile(const fs::path& path, int flags, std::function<int(int)> closeFile)
+        : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)), _close(std::move(closeFile))
     {
         CheckResult(_descriptor, "open");
     }
     OpenFile(const OpenFile&) = delete;
-    ~OpenFile() { close(_descriptor); }
+    ~OpenFile()
+    {
+        if (_descriptor >= 0)
+            close(_descriptor);
+    }
+
+    std::size_t Size() const
+    {
+        struct stat status{};
+        CheckResult(fstat(_descriptor, &status), "measure");
+        return static_cast<std::size_t>(status.st_size);
+    }
 
     std::string ReadAll() const
     {
@@ -42,26 +63,37 @@ public:
 
     void Sync() const { CheckResult(fsync(_descriptor), "sync"); }
 
+    /// Some file systems report a failed write only here.
+    void Close()
+    {
+        const int number = _close(std::exchange(_descriptor, -1));
+        Check(SystemError(number), "finish writing", _path);
+    }
+
 private:
     std::size_t CheckResult(ssize_t result, std::string_view action) const
     {
         if (result < 0)
-            Check({errno, std::generic_category()}, action, _path);
+            Check(SystemError(errno), action, _path);
         return static_cast<std::size_t>(result);
     }
 
     const fs::path& _path;
     int _descriptor;
+    std::function<int(int)> _close;
 };
 
 }  // namespace
 
-std::optional<std::string> FileOperations::Read(const Path& file)
+std::optional<std::string> FileOperations::Read(const Path& file, std::size_t largest)
 {
     std::error_code error;
     if (fs::status(file, error).type() == fs::file_type::not_found)
         return std::nullopt;
-    return OpenFile(file, O_RDONLY).ReadAll();
+    const OpenFile open(file, O_RDONLY, {});
+    if (const std::size_t size = open.Size(); size > largest)
+        throw DataError("{} is larger than any file the game writes: {} bytes", file.string(), size);
+    return open.ReadAll();
 }
 
 void FileOperations::CreateFolders(const Path& folder)
@@ -73,17 +105,21 @@ void FileOperations::CreateFolders(const Path& folder)
 
 void FileOperations::Write(const Path& file, std::string_view bytes)
 {
-    OpenFile(file, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
+    OpenFile open(file, O_WRONLY | O_CREAT | O_TRUNC, [this](int descriptor) { return Close(descriptor); });
+    open.WriteAll(bytes);
+    open.Close();
 }
 
 void FileOperations::Append(const Path& file, std::string_view bytes)
 {
-    OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+    OpenFile open(file, O_WRONLY | O_CREAT | O_APPEND, [this](int descriptor) { return Close(descriptor); });
+    open.WriteAll(bytes);
+    open.Close();
 }
 
 void FileOperations::Sync(const Path& fileOrFolder)
 {
-    OpenFile(fileOrFolder, O_RDONLY).Sync();
+    OpenFile(fileOrFolder, O_RDONLY, {}).Sync();
 }
 
 void FileOperations::Rename(const Path& from, const Path& to)
@@ -98,6 +134,11 @@ void FileOperations::Remove(const Path& file)
     std::error_code error;
     fs::remove(file, error);
     Check(error, "remove", file);
+}
+
+int FileOperations::Close(int descriptor)
+{
+    return close(descriptor) == 0 ? 0 : errno;
 }
 
 }  // namespace Corvane::Engine

@@ -12,7 +12,8 @@ constexpr std::string_view FileName = "preferences.json";
 Preferences::Preferences(const PrivateStorage& storage) : _storage(storage)
 {
     try {
-        if (const std::optional<std::string> text = storage.Files().Read(storage.PathOf(FileName))) {
+        if (const std::optional<std::string> text =
+                storage.Files().Read(storage.PathOf(FileName), FileOperations::LargestFile)) {
             const Json file = Json::Parse(*text);
             for (const auto& [kind, values] : file.AsObject())
                 _values[kind] = values.AsObject();

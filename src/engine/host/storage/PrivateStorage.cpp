@@ -2,16 +2,78 @@
 
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <utility>
 
 namespace Corvane::Engine {
+namespace {
 
 namespace fs = std::filesystem;
+
+/// Unique in the process and, by the process's number, among the games that ever share a folder at once.
+fs::path TemporaryFor(const fs::path& file)
+{
+    static std::atomic<unsigned> written = 0;
+    return fmt::format("{}.{}-{}{}", file.string(), getpid(), written++, PrivateStorage::TemporaryEnding);
+}
+
+/// Such as "settings.json.4711-3.temp", or "settings.json.temp" as earlier games named it.
+bool IsLeftover(const fs::path& file)
+{
+    const std::string name = file.filename().string();
+    return name.size() > PrivateStorage::TemporaryEnding.size() && name.ends_with(PrivateStorage::TemporaryEnding);
+}
+
+}  // namespace
 
 PrivateStorage::PrivateStorage(const fs::path& folder) : _folder(fs::absolute(folder).lexically_normal())
 {
     if (!_folder.has_filename())
         _folder = _folder.parent_path();
+    Claim();
+}
+
+PrivateStorage::~PrivateStorage()
+{
+    if (_lock >= 0)
+        close(_lock);
+}
+
+void PrivateStorage::Claim()
+{
+    std::error_code error;
+    fs::create_directories(_folder, error);
+    const fs::path lockFile = _folder / LockName;
+    _lock = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (_lock < 0) {
+        Log::Warning("The data folder {} cannot be locked: {}", _folder.string(), std::strerror(errno));
+        return;
+    }
+    if (flock(_lock, LOCK_EX | LOCK_NB) != 0) {
+        const int number = errno;
+        close(std::exchange(_lock, -1));
+        if (number == EWOULDBLOCK)
+            throw FolderInUse("Another copy of the game is using the data folder {}", _folder.string());
+        Log::Warning("The data folder {} cannot be locked: {}", _folder.string(), std::strerror(number));
+        return;
+    }
+    RemoveLeftovers();
+}
+
+void PrivateStorage::RemoveLeftovers() const
+{
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(_folder, error); !error && entry != fs::end(entry);
+         entry.increment(error))
+        if (entry->is_regular_file(error) && IsLeftover(entry->path()) && fs::remove(entry->path(), error))
+            Log::Info("Removed {}, which an earlier run left behind", entry->path().string());
 }
 
 fs::path PrivateStorage::PathOf(std::string_view relative) const
@@ -25,7 +87,7 @@ fs::path PrivateStorage::PathOf(std::string_view relative) const
 void PrivateStorage::WriteAtomically(const fs::path& file, std::string_view bytes) const
 {
     const fs::path folder = fs::absolute(file).parent_path();
-    const fs::path temporary = file.string() + ".temp";
+    const fs::path temporary = TemporaryFor(file);
     _files->CreateFolders(folder);
     try {
         _files->Write(temporary, bytes);
@@ -40,10 +102,14 @@ void PrivateStorage::WriteAtomically(const fs::path& file, std::string_view byte
         throw;
     }
 
-    // The new bytes are in place by now, and some file systems cannot sync a folder at all.
+    // Until the folder's list of names is on the disk, a power cut may bring the old file back. Some file systems
+    // cannot sync a folder at all, and say so; that is no failure of the write.
     try {
         _files->Sync(folder);
     } catch (const FileError& unsynced) {
+        const int number = unsynced.Code().value();
+        if (number != EINVAL && number != ENOTSUP && number != EBADF && number != EISDIR)
+            throw;
         Log::Warning("{}", unsynced.what());
     }
 }

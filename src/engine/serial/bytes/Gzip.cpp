@@ -5,6 +5,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
@@ -57,6 +58,16 @@ std::string Decompress(std::string_view member, std::size_t limit)
     if (inflateInit2(&stream, GzipFraming))
         throw std::bad_alloc();
     return Drain(stream, [](z_stream* open) { return inflate(open, Z_NO_FLUSH); }, inflateEnd, limit);
+}
+
+std::uint32_t Crc32(std::string_view bytes)
+{
+    uLong crc = crc32(0, nullptr, 0);
+    // zlib takes its lengths as 32 bits.
+    for (constexpr std::size_t Block = 1 << 30; !bytes.empty(); bytes.remove_prefix(std::min(Block, bytes.size())))
+        crc =
+            crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(std::min(Block, bytes.size())));
+    return static_cast<std::uint32_t>(crc);
 }
 
 }  // namespace Corvane::Engine::Gzip

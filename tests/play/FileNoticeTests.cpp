@@ -3,7 +3,12 @@
 #include "engine/widgets/Survey.h"
 #include "engine/widgets/layout/Canvas.h"
 #include "engine/widgets/localization/Localization.h"
+#include "framework/files/CorvSaveSystem.h"
+#include "framework/userdata/UserDataManager.h"
+#include "play/menu/Menu.h"
 #include "ui/notices/FileNoticeUI.h"
+
+#include <gmock/gmock.h>
 
 #include <set>
 
@@ -42,18 +47,17 @@ bool Overlap(const Area& a, const Area& b)
     return !a.Overlap(b).IsEmpty();
 }
 
-class FileNoticePlay : public LevelPlay {
-protected:
-    /// The notice shows whole on the screen, and none of `buttons` lies under it.
-    static void ExpectClearOf(std::initializer_list<std::string_view> buttons)
-    {
-        const Area notice = Require(Notice()).area;
-        const Area screen = Canvas::Screen();
-        EXPECT_EQ(screen.Overlap(notice), notice);
-        for (const std::string_view button : buttons)
-            EXPECT_FALSE(Overlap(notice, Require(FindShownWidget(button)).area)) << button;
-    }
-};
+/// The notice shows whole on the screen, and none of `buttons` lies under it.
+void ExpectClearOf(std::initializer_list<std::string_view> buttons)
+{
+    const Area notice = Require(Notice()).area;
+    const Area screen = Canvas::Screen();
+    EXPECT_EQ(screen.Overlap(notice), notice);
+    for (const std::string_view button : buttons)
+        EXPECT_FALSE(Overlap(notice, Require(FindShownWidget(button)).area)) << button;
+}
+
+using FileNoticePlay = LevelPlay;
 
 TEST_F(FileNoticePlay, EachSaysWhatBecameOfTheFilesInEveryLanguageClearOfTheLevelsButtons)
 {
@@ -96,6 +100,25 @@ TEST_F(FileNoticePlay, EachSaysWhatBecameOfTheFilesInEveryLanguageClearOfTheLeve
         SaveKept)));
 }
 
+TEST_F(Menu, AFileNoticeLeavesThePlayButtonAndTheLevelCardsFree)
+{
+    LogIn();
+    for (const ScreenSize size : {ScreenSize{1280, 720}, ScreenSize{720, 1280}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        Host::Current().Resize(size);
+        FileNotices::Post(
+            {.kind = Kind::ProgressStartedAfresh, .keptNames = {std::string(SaveKept), std::string(BackupKept)}});
+        Do("until visible Play\nuntil visible FileNotice\nframes 30");
+        ExpectClearOf({"Play", "Settings", "Leaderboards", "User"});
+        Tap({"Play"});
+        Do("until visible Level1\nframes 60");
+        ExpectClearOf({"Level1", "Level2", "Back"});
+        Do("tap FileNotice");
+        driver->RunUntil([] { return !Notice(); }, "the notice to go");
+        Tap({"Back"});
+    }
+}
+
 TEST_F(FileNoticePlay, OneStaysLongEnoughToReadAndThenMakesWayForTheNext)
 {
     Enter(1);
@@ -103,14 +126,15 @@ TEST_F(FileNoticePlay, OneStaysLongEnoughToReadAndThenMakesWayForTheNext)
     FileNotices::Post({.kind = Kind::SettingsNotSaved, .problem = WriteProblem::ReadOnly});
     FileNotices::Post({.kind = Kind::ProgressNotSaved, .problem = WriteProblem::DiskFull});
     Do("until visible FileNotice");
-    EXPECT_EQ(shower.Shown()->kind, Kind::SettingsNotSaved);
+    const FileNotice first{.kind = Kind::SettingsNotSaved, .problem = WriteProblem::ReadOnly};
+    EXPECT_EQ(shower.Shown(), first);
 
     // A pause stops the game's clock, not the reader's.
     Do("tap Pause\nuntil visible Resume");
     Steps(100 * static_cast<int>(shower.secondsAtLeast) - 100);
-    EXPECT_EQ(shower.Shown()->kind, Kind::SettingsNotSaved);
-    driver->RunUntil([&] { return shower.Shown()->kind == Kind::ProgressNotSaved; }, "the second notice",
-                     shower.secondsAtLeast + 30);
+    EXPECT_EQ(shower.Shown(), first);
+    driver->RunUntil([&] { return shower.Shown() && shower.Shown()->kind == Kind::ProgressNotSaved; },
+                     "the second notice", shower.secondsAtLeast + 30);
     Do("until visible FileNotice");
     EXPECT_NE(Require(Notice()).text.find("disk is full"), std::string::npos);
 }
@@ -123,6 +147,28 @@ TEST_F(FileNoticePlay, TheBallRollsOnBeneathOneAndItOutlastsTheLevel)
     EXPECT_GT(Velocity().z, 1);
     Do("release Up\ntap Pause\nuntil visible Quit\ntap Quit\nuntil scene 0_MainMenu");
     EXPECT_TRUE(Notice());
+}
+
+TEST_F(FileNoticePlay, AClearedLevelThatCannotBeSavedIsToldAndSavedWhenTheFolderIsBack)
+{
+    // A file where the data folder should be stops every write, also for a root who may write anywhere.
+    data.Write("UserData", "in the way");
+    Enter(1);
+    Do("pilot\nuntil visible NextLevel\nuntil visible FileNotice");
+    EXPECT_NE(Require(Notice()).text.find("a file stands where the game's save folder should be"), std::string::npos);
+    ExpectClearOf({"Quit", "Restart", "NextLevel"});
+    EXPECT_GT(UserDataManager::Instance()->userData.GetLevelScoreData(1)->highScore, 0);
+
+    std::filesystem::remove(data.Path() / "UserData");
+    driver->RunUntil([] { return FindShownWidget("Quit")->isInteractive; }, "the end of the result's reveal");
+    Do("tap Quit\nuntil scene 0_MainMenu");
+    const std::optional<UserDataMobile> kept = CorvSaveSystem::Load<UserDataMobile>("UserData/userdata.data");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->GetLevelScoreData(1)->highScore,
+              UserDataManager::Instance()->userData.GetLevelScoreData(1)->highScore);
+    for (const std::string& error : std::exchange(log.errors, {}))
+        EXPECT_THAT(error, testing::AnyOf(testing::HasSubstr("UserData"), testing::HasSubstr("default settings")))
+            << error;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ui/level/LevelPanelHost.h"
 #include "ui/level/LevelStatusUI.h"
 #include "ui/level/ResultUI.h"
+#include "ui/notices/FileNoticeUI.h"
 #include "ui/startup/LoadingUI.h"
 #include "ui/startup/LogoScreen.h"
 #include "ui/tips/TipTriggers.h"
@@ -29,6 +30,8 @@ void AddUITypes(BehaviourTypes& types)
     types.Add<CollectionUIManager>();
     types.Add<DeveloperOnly>();
     types.Add<ExecutorDebugUI>();
+    types.Add<FileNoticeSpot>();
+    types.Add<FileNoticeUI>();
     types.Add<HideTip>();
     types.Add<LevelColorEdgeUI>();
     types.Add<LevelPanelHost>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "framework/files/FileNotices.h"
 #include "support/Folders.h"
 #include "support/LogCapture.h"
 
@@ -19,6 +20,8 @@ protected:
     /// Without a picture unless the options ask for one. A second launch finds the files of the first.
     void Launch(GameOptions options = {}, int framesPerSecond = 60)
     {
+        while (FileNotices::Take()) {  // An earlier game's notices are not this one's.
+        }
         options.host.dataFolder = data.Path();
         options.content.push_back(content.Path());
         driver.emplace(options, framesPerSecond);

@@ -1,0 +1,54 @@
+#include "ui/notices/FileNoticeTexts.h"
+
+#include "engine/widgets/localization/Localization.h"
+#include "framework/Namespaces.h"
+
+namespace Corvane::Tumbra2 {
+namespace {
+
+/// Each language says the whole sentence in its own order, so a reason is never pieced into another sentence.
+std::string_view ReasonKey(WriteProblem problem)
+{
+    switch (problem) {
+    case WriteProblem::DiskFull: return "DiskFull";
+    case WriteProblem::ReadOnly: return "ReadOnly";
+    case WriteProblem::NotAFolder: return "NotAFolder";
+    case WriteProblem::Failed: break;
+    }
+    return "Failed";
+}
+
+std::string Fill(std::string_view entry, std::initializer_list<std::pair<std::string_view, std::string_view>> values)
+{
+    std::string text = Localization::Text(entry);
+    for (const auto& [placeholder, value] : values)
+        if (const std::size_t place = text.find(placeholder); place != std::string::npos)
+            text.replace(place, placeholder.size(), value);
+    return text;
+}
+
+std::string_view NameAt(const FileNotice& notice, std::size_t index)
+{
+    return index < notice.keptNames.size() ? std::string_view(notice.keptNames[index]) : std::string_view();
+}
+
+}  // namespace
+
+std::string FileNoticeText(const FileNotice& notice)
+{
+    using Kind = FileNotice::Kind;
+    switch (notice.kind) {
+    case Kind::ProgressNotSaved: return Localization::Text(fmt::format("Files/Progress{}", ReasonKey(notice.problem)));
+    case Kind::SettingsNotSaved: return Localization::Text(fmt::format("Files/Settings{}", ReasonKey(notice.problem)));
+    case Kind::ProgressFromBackup:
+        return Fill("Files/FromBackup", {{"{date}", notice.backupDate}, {"{name}", NameAt(notice, 0)}});
+    case Kind::ProgressStartedAfresh:
+        // Without a backup there is one damaged file to keep.
+        if (notice.keptNames.size() < 2)
+            return Fill("Files/AfreshWithoutBackup", {{"{name}", NameAt(notice, 0)}});
+        return Fill("Files/Afresh", {{"{name}", NameAt(notice, 0)}, {"{backup}", NameAt(notice, 1)}});
+    }
+    return {};
+}
+
+}  // namespace Corvane::Tumbra2

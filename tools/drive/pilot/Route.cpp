@@ -97,12 +97,30 @@ private:
     bool _isSentAway = false;
 };
 
+/// Once for each name: the first is taken, but whoever wrote the route may have meant another.
+void WarnOfNamesakes(std::string_view name, const std::vector<SceneObject*>& bearers)
+{
+    static std::map<std::string, Ref<SceneObject>, std::less<>> warnedOf;  // Until the object taken is gone.
+    if (bearers.size() < 2)
+        return;
+    Ref<SceneObject>& taken = warnedOf[std::string(name)];
+    if (taken && taken.Get() == bearers[0])
+        return;
+    taken = *bearers[0];
+    const auto place = [](const SceneObject& object) {
+        return fmt::format("{}/{}", object.SceneName(), object.Path());
+    };
+    Log::Warning("'{}' stands for '{}', and '{}' has that name too", name, place(*bearers[0]), place(*bearers[1]));
+}
+
 }  // namespace
 
 SceneObject& FindByPath(std::string_view path)
 {
     const std::size_t slash = path.find('/');
-    SceneObject* found = Scenes::FindObject(path.substr(0, slash));
+    const std::vector<SceneObject*> bearers = Scenes::FindObjects(path.substr(0, slash));
+    WarnOfNamesakes(path.substr(0, slash), bearers);
+    SceneObject* found = bearers.empty() ? nullptr : bearers[0];
     if (found && slash != std::string_view::npos)
         found = found->FindChild(path.substr(slash + 1));
     if (!found)

@@ -103,51 +103,53 @@ TEST_F(BrokenLevel, EachMistakeIsLoggedOnceAndLeadsBackToTheLevelSelect)
 
 TEST_F(BrokenLevel, APartLeftOutOrANameGivenTwiceIsToldInOneLine)
 {
+    const std::string route = (content.Path() / "Twice.json").string();
+    content.Write("Twice.json", R"([ { "at": "Landing" } ])");
+    const std::string twice = R"('Landing' stands for '4_Level01/Course/Landing', and '4_Level01/Spur/Landing' has )"
+                              "that name too";
     const struct {
-        const char* from;
-        const char* to;
-        const char* line;
-        bool isError;  ///< Else a warning, and the level plays.
+        std::string from;
+        std::string to;
+        std::string line;
+        std::string then;  ///< Where the line is a warning, what is done in the level that plays.
     } cases[] = {
         {R"({ "name": "FirstCorner",)",
          R"({ "name": "Halfway", "behaviours": { "CheckPoint": {} } }, { "name": "FirstCorner",)",
          "Level 1 cannot be loaded: Scenes/4_Level01.json: object 'Course/Halfway': CheckPoint: it needs an Item with "
-         "a "
-         "trigger",
-         true},
+         "a trigger",
+         ""},
         {R"({ "name": "FirstCorner",)",
-         R"({ "name": "Halfway", "template": "Templates/Course/Checkpoint", "behaviours": { "MeshRenderer": {
-            "materials": ["Materials/Brass"] } } }, { "name": "FirstCorner",)",
+         R"({ "name": "Halfway", "template": "Templates/Course/Checkpoint",
+              "behaviours": { "MeshRenderer": { "materials": ["Materials/Brass"] } } }, { "name": "FirstCorner",)",
          "Level 1 cannot be loaded: Scenes/4_Level01.json: object 'Course/Halfway' (a copy of "
-         "Templates/Course/Checkpoint): CheckPoint: it needs a MeshRenderer with a third material, which shows whether "
-         "it is reached",
-         true},
+         "Templates/Course/Checkpoint): "
+         "CheckPoint: it needs a MeshRenderer with a third material, which shows whether it is reached",
+         ""},
         {R"({ "name": "Goal",)", R"({ "name": "Crate", "behaviours": { "Item": { "physicsObject": {
             "colliderType": "Box", "physicsBodyType": "Rigid", "rigidBodyParameters": { "buoyancyVoxelSize": 0.0001 } } } } },
             { "name": "Goal",)",
          "Level 1 cannot be loaded: Scenes/4_Level01.json: object 'Course/Crate': A buoyancyVoxelSize of 0.0001 is too "
          "small",
-         true},
+         ""},
         // The spur's board follows its own tile, not the fork on the course.
         {R"("name": "Lookout")", R"("name": "SecondFork")",
          "Scenes/4_Level01.json: object 'Spur/Board': 'SecondFork' stands for 'Spur/SecondFork', and "
-         "'Course/SecondFork' has that name too",
-         false},
-        // The route below goes to the first of two.
-        {R"("name": "Lookout")", R"("name": "Landing")",
-         "'Landing' stands for '4_Level01/Course/Landing', and '4_Level01/Spur/Landing' has that name too", false},
+         "'Course/SecondFork' "
+         "has that name too",
+         "frames 1"},
+        {R"("name": "Lookout")", R"("name": "Landing")", twice, "pilot " + route + " 0.5"},
+        {R"("name": "Lookout")", R"("name": "Landing")", twice, "where Landing"},
     };
-    content.Write("Twice.json", R"([ { "at": "Landing" } ])");
-    for (const auto& [from, to, line, isError] : cases) {
-        SCOPED_TRACE(to);
+    for (const auto& [from, to, line, then] : cases) {
+        SCOPED_TRACE(to + then);
         Break(1, from, to);
         Launch({.level = 1});
-        if (isError) {
+        if (then.empty()) {
             Do("until visible BackToLevels");
             EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(line));
             GoBack();
         } else {
-            Do(fmt::format("until state EnableTimer\npilot {} 0.5", (content.Path() / "Twice.json").string()));
+            Do("until state EnableTimer\n" + then);
             EXPECT_EQ(std::ranges::count(log.lines, line), 1);
         }
         log.lines.clear();

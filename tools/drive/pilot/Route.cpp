@@ -4,6 +4,7 @@
 #include "level/items/Item.h"
 #include "roads/RoadGenerator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -97,11 +98,22 @@ private:
     bool _isSentAway = false;
 };
 
-/// Once for each name: the first is taken, but whoever wrote the route may have meant another.
+bool IsBelow(const SceneObject& object, const SceneObject& above)
+{
+    for (const SceneObject* parent = object.Parent(); parent; parent = parent->Parent())
+        if (parent == &above)
+            return true;
+    return false;
+}
+
+/// Once for each name: the first is taken, but whoever wrote the route may have meant another. One inside the first,
+/// such as a part of the mechanism that a group of that name holds, is not meant.
 void WarnOfNamesakes(std::string_view name, const std::vector<SceneObject*>& bearers)
 {
     static std::map<std::string, Ref<SceneObject>, std::less<>> warnedOf;  // Until the object taken is gone.
-    if (bearers.size() < 2)
+    const auto other = std::ranges::find_if(
+        bearers, [&](const SceneObject* each) { return each != bearers[0] && !IsBelow(*each, *bearers[0]); });
+    if (other == bearers.end())
         return;
     Ref<SceneObject>& taken = warnedOf[std::string(name)];
     if (taken && taken.Get() == bearers[0])
@@ -110,7 +122,7 @@ void WarnOfNamesakes(std::string_view name, const std::vector<SceneObject*>& bea
     const auto place = [](const SceneObject& object) {
         return fmt::format("{}/{}", object.SceneName(), object.Path());
     };
-    Log::Warning("'{}' stands for '{}', and '{}' has that name too", name, place(*bearers[0]), place(*bearers[1]));
+    Log::Warning("'{}' stands for '{}', and '{}' has that name too", name, place(*bearers[0]), place(**other));
 }
 
 }  // namespace

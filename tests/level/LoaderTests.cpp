@@ -103,22 +103,27 @@ TEST(Loader, AFailingItemEndsTheLoadWithItsName)
 {
     const struct {
         const char* components;
-        const char* firstError;
+        const char* wrong;
         const char* shownName;
         const char* markedName;
     } cases[] = {
-        {R"("itemLink": {"link": "../../outside"})", "Initialize Bad", "Bad", "BadError!"},
+        {R"("itemLink": {"link": "../../outside"})", "outside", "Bad", "BadError!"},
         {R"("physicsObject": {"colliderType": "Box", "physicsBodyType": "Rigid",
                               "rigidBodyParameters": {"buoyancyVoxelSize": 0.0001}})",
-         "Applying Bad Error! ID in game: 1", "Bad_ERROR!", "Bad_ERROR!"},
+         "A buoyancyVoxelSize of 0.0001 is too small", "Bad_ERROR!", "Bad_ERROR!"},
     };
     for (const auto& each : cases) {
         TestLevel level;
         level.Load(fmt::format(R"({{"name": "Bad", "behaviours": {{"Item": {{{}}}}}}}, {})", each.components, Ground));
         const Item& bad = level.ItemOf("Bad");
-        EXPECT_THROW(level.Build(), DataError);
+        try {
+            level.Build();
+            ADD_FAILURE() << "The load went on";
+        } catch (const DataError& error) {  // Its caller logs it, in the words of a mistake in the scene's file.
+            EXPECT_THAT(error.what(),
+                        testing::MatchesRegex(fmt::format("Scenes/.*\\.json: object 'Bad': .*{}.*", each.wrong)));
+        }
 
-        EXPECT_EQ(level.log.errors.at(0), each.firstError);
         EXPECT_EQ(level.above.texts.back(),
                   fmt::format("<color=red><b>Error! (1/2) {} GUID:{}</b></color>", each.shownName, bad.Guid()));
         EXPECT_EQ(bad.Object().name, each.markedName);

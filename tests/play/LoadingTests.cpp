@@ -122,6 +122,62 @@ TEST_F(BrokenLevel, EachMistakeIsLoggedOnceAndLeadsBackToTheLevelSelect)
     }
 }
 
+TEST_F(BrokenLevel, APartLeftOutOrANameGivenTwiceIsToldInOneLine)
+{
+    const std::string route = (content.Path() / "Twice.json").string();
+    content.Write("Twice.json", R"([ { "at": "Landing" } ])");
+    const std::string twice = R"('Landing' stands for '4_Level01/Course/Landing', and '4_Level01/Spur/Landing' has )"
+                              "that name too";
+    const struct {
+        std::string from;
+        std::string to;
+        std::string line;
+        std::string then;  ///< Where the line is a warning, what is done in the level that plays.
+    } cases[] = {
+        {R"({ "name": "FirstCorner",)",
+         R"({ "name": "Halfway", "behaviours": { "CheckPoint": {} } }, { "name": "FirstCorner",)",
+         "Level 1 cannot be loaded: Scenes/4_Level01.json: object 'Course/Halfway': CheckPoint: it needs an Item with "
+         "a trigger",
+         ""},
+        {R"({ "name": "FirstCorner",)",
+         R"({ "name": "Halfway", "template": "Templates/Course/Checkpoint",
+              "behaviours": { "MeshRenderer": { "materials": ["Materials/Brass"] } } }, { "name": "FirstCorner",)",
+         "Level 1 cannot be loaded: Scenes/4_Level01.json: object 'Course/Halfway' (a copy of "
+         "Templates/Course/Checkpoint): "
+         "CheckPoint: it needs a MeshRenderer with a third material, which shows whether it is reached",
+         ""},
+        {R"({ "name": "Goal",)", R"({ "name": "Crate", "behaviours": { "Item": { "physicsObject": {
+            "colliderType": "Box", "physicsBodyType": "Rigid", "rigidBodyParameters": { "buoyancyVoxelSize": 0.0001 } } } } },
+            { "name": "Goal",)",
+         "Level 1 cannot be loaded: Scenes/4_Level01.json: object 'Course/Crate': A buoyancyVoxelSize of 0.0001 is too "
+         "small",
+         ""},
+        // The spur's board follows its own tile, not the fork on the course.
+        {R"("name": "Lookout")", R"("name": "SecondFork")",
+         "Scenes/4_Level01.json: object 'Spur/Board': 'SecondFork' stands for 'Spur/SecondFork', and "
+         "'Course/SecondFork' "
+         "has that name too",
+         "frames 1"},
+        {R"("name": "Lookout")", R"("name": "Landing")", twice, "pilot " + route + " 0.5"},
+        {R"("name": "Lookout")", R"("name": "Landing")", twice, "where Landing"},
+    };
+    for (const auto& [from, to, line, then] : cases) {
+        SCOPED_TRACE(to + then);
+        Break(1, from, to);
+        Launch({.level = 1});
+        if (then.empty()) {
+            Do("until visible BackToLevels");
+            EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(line));
+            GoBack();
+        } else {
+            Do("until state EnableTimer\n" + then);
+            EXPECT_EQ(std::ranges::count(log.lines, line), 1);
+        }
+        log.lines.clear();
+        driver.reset();
+    }
+}
+
 TEST_F(BrokenLevel, AfterAFailedLoadAnotherLevelPlaysToItsEnd)
 {
     // It fails once the bodies before it are made: the level's scenes and a world full of bodies have to go.
@@ -130,10 +186,7 @@ TEST_F(BrokenLevel, AfterAFailedLoadAnotherLevelPlaysToItsEnd)
         { "name": "Goal",)");
     Launch({.level = 2});
     GoBack();
-    const std::vector<std::string> errors = std::exchange(log.errors, {});
-    ASSERT_EQ(errors.size(), 2u);  // The item, and what is wrong with it.
-    EXPECT_THAT(errors[0], testing::StartsWith("Applying Crate Error! ID in game: "));
-    EXPECT_THAT(errors[1], testing::HasSubstr("buoyancyVoxelSize"));
+    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(testing::HasSubstr("object 'Course/Crate'")));
     const Json afterFailure = Do("frames 120\nstate");  // It shows the level that failed.
 
     Do("tap Level1\nframes 120\ntap Level1\nuntil state EnableTimer\npilot\nuntil visible NextLevel\nframes 600");

@@ -38,6 +38,10 @@ public:
     /// For a piece of a course: where the next piece begins, in this object's space. Asked before any hook has run.
     virtual std::optional<Pose> Exit() { return std::nullopt; }
 
+    /// Once the document that holds it is read, before any hook: throws `DataError` with the part that it needs and
+    /// its object lacks, so that the document's mistake is told with the file, the object and the part.
+    virtual void CheckParts() {}
+
 protected:
     /// Once, when the object is first active. Fields and references are set by then.
     virtual void OnCreate() {}

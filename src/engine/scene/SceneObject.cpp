@@ -129,6 +129,15 @@ std::string SceneObject::Path() const
     return Parent() ? Parent()->Path() + "/" + name : name;
 }
 
+const std::string& SceneObject::SceneName() const
+{
+    static const std::string outside;
+    const SceneObject* top = this;
+    while (top->_parent)
+        top = top->_parent;
+    return top->_isSceneRoot ? top->name : outside;
+}
+
 Behaviour& SceneObject::Add(std::unique_ptr<Behaviour> behaviour)
 {
     Behaviour& added = *_behaviours.emplace_back(std::move(behaviour));

@@ -53,6 +53,8 @@ public:
     SceneObject* FindChild(std::string_view path) const;
     /// The names from the top down, for messages.
     std::string Path() const;
+    /// Of the scene that holds it: "Name" for the document "Scenes/Name.json". Empty outside a scene.
+    const std::string& SceneName() const;
 
     /// On an active object its creation and enable hooks run at once.
     template <class T, class... Args>

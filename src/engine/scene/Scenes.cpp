@@ -20,6 +20,15 @@ SceneObject* FindAmong(const std::vector<SceneObject*>& objects, std::string_vie
     return nullptr;
 }
 
+void FindAllAmong(const std::vector<SceneObject*>& objects, std::string_view name, std::vector<SceneObject*>& found)
+{
+    for (SceneObject* object : objects) {
+        if (object->name == name)
+            found.push_back(object);
+        FindAllAmong(object->Children(), name, found);
+    }
+}
+
 }  // namespace
 
 void Load(const std::string& name, LoadMode mode)
@@ -62,6 +71,13 @@ std::vector<SceneObject*> TopObjects()
 SceneObject* FindObject(std::string_view name)
 {
     return FindAmong(TopObjects(), name);
+}
+
+std::vector<SceneObject*> FindObjects(std::string_view name)
+{
+    std::vector<SceneObject*> found;
+    FindAllAmong(TopObjects(), name, found);
+    return found;
 }
 
 }  // namespace Corvane::Engine::Scenes

@@ -34,6 +34,8 @@ bool IsLoaded(std::string_view name);
 std::vector<SceneObject*> TopObjects();
 /// The first object of that name in document order, active or not; null when there is none.
 SceneObject* FindObject(std::string_view name);
+/// Every object of that name, active or not, in document order.
+std::vector<SceneObject*> FindObjects(std::string_view name);
 
 template <class T>
 std::vector<T*> FindAll(Inactive inactive = Inactive::Skip)

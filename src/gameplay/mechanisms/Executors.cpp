@@ -24,6 +24,13 @@ void Listen(CallbackList<const Event&>& list, Behaviour* owner, Handler handler,
 
 }  // namespace
 
+void TriggerExecutor::CheckParts()
+{
+    const Item* const found = Object().Find<Item>();
+    if (!found || !found->trigger)
+        throw DataError("it needs an Item with a trigger");
+}
+
 void TriggerExecutor::OnCreate()
 {
     item = Object().Get<Item>();
@@ -66,6 +73,13 @@ PhysicsObject* TriggerExecutor::GetPhysicsObject(const TriggerEvent& event)
 PlayerBall* TriggerExecutor::TriggerItemIsPlayer(const TriggerEvent& event)
 {
     return PhysicsObjectIsPlayer(GetPhysicsObject(event));
+}
+
+void CollisionExecutor::CheckParts()
+{
+    const Item* const found = Object().Find<Item>();
+    if (!found || !found->physicsObject)
+        throw DataError("it needs an Item with a physicsObject");
 }
 
 void CollisionExecutor::OnCreate()

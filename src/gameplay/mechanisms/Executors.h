@@ -31,6 +31,7 @@ protected:
 
     explicit TriggerExecutor(TriggerInterest interest) : _interest(std::move(interest)) {}
 
+    void CheckParts() override;
     void OnCreate() override;
     virtual void ExecuteOnTriggerEnter(const TriggerEvent&) {}
     virtual void ExecuteOnTriggerStay(const TriggerEvent&) {}
@@ -53,6 +54,7 @@ private:
 /// A mechanism that reacts to the contacts of its item's body, of the kinds that the body's data enable.
 class CollisionExecutor : public Behaviour {
 protected:
+    void CheckParts() override;
     void OnCreate() override;
     virtual void ExecuteOnCollisionEnter(const CollisionEvent&) {}
     virtual void ExecuteOnCollisionStay(const CollisionEvent&) {}

@@ -168,10 +168,10 @@ void TMSXLoader::InitItem(std::size_t index)
         if (!item.isInitialized)
             item.Init(false);
     } catch (const std::exception& error) {
-        Log::Error("Initialize {}", name);
-        ShowFailure(index, error);
+        const DataError failure = Failure(index, error);
+        ShowFailure(index);
         name += "Error!";
-        throw;
+        throw failure;
     }
     ShowStatusText(Status::LoadingItems, IsBuiltInLevel() ? fmt::format(" {}/{}", index + 1, items.size())
                                                           : fmt::format(" ({}/{}) {}", index + 1, items.size(), name));
@@ -183,20 +183,25 @@ void TMSXLoader::ApplyItem(std::size_t index)
     try {
         item.ApplyData();
     } catch (const std::exception& error) {
-        Log::Error("Applying {} Error! ID in game: {}", item.Object().name, item.id);
+        const DataError failure = Failure(index, error);
         item.Object().name += "_ERROR!";
-        ShowFailure(index, error);
-        throw;
+        ShowFailure(index);
+        throw failure;
     }
 }
 
-void TMSXLoader::ShowFailure(std::size_t index, const std::exception& error)
+void TMSXLoader::ShowFailure(std::size_t index)
 {
     const Item& item = *items[index];
     Screen().SetLoadingText(fmt::format("<color=red><b>Error! ({}/{}) {} GUID:{}</b></color>", index + 1, items.size(),
                                         item.Object().name, item.Guid()));
-    Log::Error("{}", AuthorErrorText(error));
-    _hasReportedFailure = true;
+}
+
+/// In the words of a mistake in a document, so that whoever wrote the item can find it.
+DataError TMSXLoader::Failure(std::size_t index, const std::exception& error) const
+{
+    const SceneObject& object = items[index]->Object();
+    return DataError("Scenes/{}.json: object '{}': {}", object.SceneName(), object.Path(), error.what());
 }
 
 Task<> TMSXLoader::ConvertScenery(SceneryBody::Kind kind, std::string note)

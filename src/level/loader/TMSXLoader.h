@@ -28,10 +28,9 @@ public:
     /// Run once a frame. One that fails is logged and dropped.
     CallbackList<> updateActions;
 
-    /// Builds the requested level, a few items a frame. An item that fails ends it, with its error.
+    /// Builds the requested level, a few items a frame. An item that fails ends it with a `DataError` that names the
+    /// item's file and object and what is wrong, and the loading screen shows which item it was.
     Task<> StartLoad();
-    /// Whether an item failed, and the log and the loading screen say which.
-    bool HasReportedFailure() const { return _hasReportedFailure; }
     /// After a death (false) or a restart (true). It takes nine steps, and leaves the joints in their queue. An item
     /// whose reset fails is logged by name, and the others and the bodies come back all the same.
     Task<> ResetApplyAll(bool fullReset);
@@ -54,12 +53,12 @@ private:
     Task<> ApplyAll();
     void InitItem(std::size_t index);
     void ApplyItem(std::size_t index);
-    void ShowFailure(std::size_t index, const std::exception& error);
+    void ShowFailure(std::size_t index);
+    DataError Failure(std::size_t index, const std::exception& error) const;
     Task<> ConvertScenery(SceneryBody::Kind kind, std::string note);
     void ResetItem(Item& item, bool fullReset);
 
     std::vector<Ref<SceneryBody>> _scenery;
-    bool _hasReportedFailure = false;
     std::map<std::shared_ptr<Material>, std::shared_ptr<Material>> _nearDissolveMaterialDic;
 };
 

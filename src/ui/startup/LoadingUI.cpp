@@ -79,9 +79,7 @@ Task<> LoadingUI::StartLoading(std::shared_ptr<const LevelData> levelData)
 
 void LoadingUI::ReportFailure(int level, const std::exception& error)
 {
-    const Ref<TMSXLoader> loader = TMSXLoader::Instance();
-    if (!loader || !loader->HasReportedFailure())  // The loader names a failing item itself.
-        Log::Error("Level {} cannot be loaded: {}", level, AuthorErrorText(error));
+    Log::Error("Level {} cannot be loaded: {}", level, AuthorErrorText(error));
     ShowFailure();
 }
 

@@ -5,6 +5,7 @@
 #include "level/items/Item.h"
 #include "roads/RoadGenerator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -98,29 +99,55 @@ private:
     bool _isSentAway = false;
 };
 
-}  // namespace
+bool IsBelow(const SceneObject& object, const SceneObject& above)
+{
+    for (const SceneObject* parent = object.Parent(); parent; parent = parent->Parent())
+        if (parent == &above)
+            return true;
+    return false;
+}
+
+/// Once for each name: the first is taken, but whoever wrote the route may have meant another. One inside the first,
+/// such as a part of the mechanism that a group of that name holds, is not meant.
+void WarnOfNamesakes(std::string_view name, const std::vector<SceneObject*>& bearers)
+{
+    static std::map<std::string, Ref<SceneObject>, std::less<>> warnedOf;  // Until the object taken is gone.
+    const auto other = std::ranges::find_if(
+        bearers, [&](const SceneObject* each) { return each != bearers[0] && !IsBelow(*each, *bearers[0]); });
+    if (other == bearers.end())
+        return;
+    Ref<SceneObject>& taken = warnedOf[std::string(name)];
+    if (taken && taken.Get() == bearers[0])
+        return;
+    taken = *bearers[0];
+    const auto place = [](const SceneObject& object) {
+        return fmt::format("{}/{}", object.SceneName(), object.Path());
+    };
+    Log::Warning("'{}' stands for '{}', and '{}' has that name too", name, place(*bearers[0]), place(**other));
+}
 
 /// Depth first, in document order, leaving out the widgets.
-SceneObject* FindInWorld(const std::vector<SceneObject*>& objects, std::string_view name)
+void FindInWorld(const std::vector<SceneObject*>& objects, std::string_view name, std::vector<SceneObject*>& found)
 {
     for (SceneObject* object : objects) {
         if (object->Find<Canvas>())
             continue;
         if (object->name == name)
-            return object;
-        if (SceneObject* found = FindInWorld(object->Children(), name))
-            return found;
+            found.push_back(object);
+        FindInWorld(object->Children(), name, found);
     }
-    return nullptr;
 }
+
+}  // namespace
 
 SceneObject& FindByPath(std::string_view path)
 {
     const std::size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    SceneObject* found = FindInWorld(Scenes::TopObjects(), first);
-    if (!found)
-        found = Scenes::FindObject(first);
+    std::vector<SceneObject*> bearers;
+    FindInWorld(Scenes::TopObjects(), first, bearers);
+    WarnOfNamesakes(first, bearers);
+    SceneObject* found = bearers.empty() ? Scenes::FindObject(first) : bearers[0];
     if (found && slash != std::string_view::npos)
         found = found->FindChild(path.substr(slash + 1));
     if (!found)

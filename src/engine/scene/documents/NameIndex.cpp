@@ -22,6 +22,22 @@ void NameIndex::Add(const std::string& name, SceneObject& object)
     scopes[nullptr].push_back(&object);
 }
 
+void NameIndex::AddNamedHere(const std::string& name, const SceneObject& object)
+{
+    _namedHere[name].push_back(&object);
+}
+
+const SceneObject* NameIndex::Namesake(const std::string& name, const SceneObject& found) const
+{
+    const auto bearers = _namedHere.find(name);
+    if (bearers == _namedHere.end() || std::ranges::count(bearers->second, &found) == 0)
+        return nullptr;
+    for (const SceneObject* other : bearers->second)
+        if (other != &found)
+            return other;
+    return nullptr;
+}
+
 void NameIndex::AddPart(const SceneObject& top, const std::string& pattern, std::span<const std::string> names,
                         SceneObject& object)
 {

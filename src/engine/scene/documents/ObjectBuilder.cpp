@@ -1,9 +1,28 @@
 #include "engine/scene/documents/ObjectBuilder.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Template.h"
 
+#include <algorithm>
+
 namespace Corvane::Engine {
+namespace {
+
+/// Whether the document names the object itself: the object is its own, or the top of a copy that it makes, or a
+/// part that it renames. The names that a template gives its parts are the template's, and so is an id that it gives
+/// its top, by which its parts find it.
+bool IsNamedHere(const Json& object, std::string_view key, const std::string& name)
+{
+    const Json* copies = object.Find(Template::CopiesKey);
+    if (!copies || copies->AsArray().empty())
+        return true;
+    const Json& outermost = copies->AsArray().back();
+    const Json* given = outermost.Find(key);
+    return (key == "name" && outermost.At("up").AsInteger() == 0) || !given || given->AsString() != name;
+}
+
+}  // namespace
 
 void ObjectBuilder::BuildScene(const Json& document, SceneObject& root)
 {
@@ -49,6 +68,9 @@ void ObjectBuilder::AddObject(const Json& json, SceneObject& parent)
         Explained(node, "name", [&] { _names.Add(object.name = name->AsString(), object); });
     for (const auto& [key, value] : json.AsObject())
         Explained(node, key, [&] { ReadOwnField(object, key, value); });
+    for (const std::string_view key : {"name", "id"})
+        if (const Json* name = json.Find(key); name && name->IsString() && IsNamedHere(json, key, name->AsString()))
+            _names.AddNamedHere(name->AsString(), object);
     if (const Json* copies = json.Find(Template::CopiesKey))
         for (const Json& copy : copies->AsArray())
             AddPart(object, copy);
@@ -72,6 +94,29 @@ void ObjectBuilder::AddPart(SceneObject& object, const Json& copy)
         if (const Json* name = copy.Find(key))
             names.push_back(name->AsString());
     _names.AddPart(*top, copy.At("of").AsString(), names, object);
+}
+
+SceneObject& ObjectBuilder::Resolve(std::string_view name)
+{
+    SceneObject& found = _names.Resolve(name, *_reading);
+    WarnOfNamesake(name, found);
+    return found;
+}
+
+/// Once for each name in a document: the nearer object is taken, but the level maker may have meant the other.
+void ObjectBuilder::WarnOfNamesake(std::string_view reference, const SceneObject& found)
+{
+    const std::string head(reference.substr(0, reference.find('/')));
+    const SceneObject* named = &found;
+    for (std::size_t depth = std::ranges::count(reference, '/'); depth > 0 && named; --depth)
+        named = named->Parent();
+    if (!named || head == "." || head == ".." || _namesWarnedOf.contains(head))
+        return;
+    if (const SceneObject* other = _names.Namesake(head, *named)) {
+        _namesWarnedOf.insert(head);
+        Log::Warning("{}: object '{}': '{}' stands for '{}', and '{}' has that name too", _file, _reading->Path(), head,
+                     named->Path(), other->Path());
+    }
 }
 
 void ObjectBuilder::ReadOwnField(SceneObject& object, const std::string& key, const Json& value)
@@ -110,6 +155,8 @@ void ObjectBuilder::Finish()
     for (const Node& node : _nodes)
         ReadFields(node);
     for (const Node& node : _nodes)
+        CheckParts(node);
+    for (const Node& node : _nodes)
         Explained(node, "follows", [&] { Place(node); });
     for (const Node& node : _nodes)
         node.object->transform.SkipBlend();
@@ -129,6 +176,12 @@ void ObjectBuilder::ReadFields(const Node& node)
             ReadJson(fields, rest, JsonStyle::Authored, this);
         });
     }
+}
+
+void ObjectBuilder::CheckParts(const Node& node)
+{
+    for (std::size_t i = 0; i < node.behaviours.size(); ++i)
+        Explained(node, node.behaviours[i].second->first, [&] { node.object->Behaviours()[i]->CheckParts(); });
 }
 
 /// An object that follows another has its authored pose taken from that one's exit.

@@ -3,6 +3,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/documents/NameIndex.h"
 
+#include <set>
 #include <unordered_map>
 
 namespace Corvane::Engine {
@@ -24,14 +25,16 @@ private:
         std::vector<std::pair<ValueView, const Json::Object::Entry*>> behaviours;
     };
 
-    SceneObject& Resolve(std::string_view name) override { return _names.Resolve(name, *_reading); }
+    SceneObject& Resolve(std::string_view name) override;
 
     void AddObject(const Json& json, SceneObject& parent);
     void AddPart(SceneObject& object, const Json& copy);
+    void WarnOfNamesake(std::string_view reference, const SceneObject& found);
     void ReadOwnField(SceneObject& object, const std::string& key, const Json& value);
     void AddBehaviour(Node& node, const Json::Object::Entry& entry);
     void Finish();
     void ReadFields(const Node& node);
+    void CheckParts(const Node& node);
     void Place(const Node& node);
     std::optional<Pose> ExitOf(SceneObject& object);
     std::optional<Pose> ExitBefore(SceneObject& object);
@@ -43,6 +46,7 @@ private:
     std::unordered_map<const SceneObject*, const Json*> _authoredExits;
     std::unordered_map<const SceneObject*, SceneObject*> _elderSiblings;
     SceneObject* _reading = nullptr;
+    std::set<std::string> _namesWarnedOf;
 };
 
 }  // namespace Corvane::Engine

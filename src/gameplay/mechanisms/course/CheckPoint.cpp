@@ -15,6 +15,16 @@ constexpr int ProgressSlot = 2;
 constexpr int ProgressSteps = 100;
 constexpr float ProgressStepSeconds = 0.01f;
 
+void CheckPoint::CheckParts()
+{
+    TriggerExecutor::CheckParts();
+    const MeshRenderer* const model = Object().Find<MeshRenderer>();
+    if (!model || model->materials.size() <= ProgressSlot)
+        throw DataError("it needs a MeshRenderer with a third material, which shows whether it is reached");
+    if (!Object().FindBelow<ParticleSystem>(Inactive::Include))
+        throw DataError("it needs a ParticleSystem below it, which glows while it is reached");
+}
+
 void CheckPoint::OnCreate()
 {
     TriggerExecutor::OnCreate();

@@ -23,6 +23,7 @@ public:
     static void Describe(Contract<CheckPoint>& contract);
 
 private:
+    void CheckParts() override;
     void OnCreate() override;
     void Start() override;
     void ExecuteOnTriggerEnter(const TriggerEvent& event) override;

@@ -385,7 +385,8 @@ protected:
                 while (camera.cameraDirection != (turning == Turning::AtOnce ? along : before))
                     camera.SetCameraRotateTarget(off < 0);
             }
-            _on = fmt::format("{}, looking along {}", *points[next].piece, Looking[int(camera.cameraDirection)]);
+            _on = fmt::format("{}, looking along {}", *points[next].piece,
+                              Looking[static_cast<int>(camera.cameraDirection)]);
             _isWalking = !points[next].isAcrossAHop;
             carry.MoveTo(
                 {Lerp(points[next - 1].centre, points[next].centre, on / length), carry.TrackedPose().rotation});
@@ -450,6 +451,7 @@ TEST_P(RoadWalk, TheBallIsSeenAlongEveryRoad)
                 Do("until state EnableTimer");
             Walk(way, speed, turning);
         }
+    BallCarry::isSwitching = false;
     EXPECT_TRUE(Running().IsPlaying()) << Do("state").Text();
     ExpectNoBlindness();
 }

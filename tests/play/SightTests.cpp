@@ -5,8 +5,15 @@
 #include "engine/render/objects/SceneCamera.h"
 #include "engine/render/visibility/Frustum.h"
 #include "engine/scene/Stage.h"
+#include "gameplay/ball/BallCarry.h"
 #include "gameplay/ball/PlayerBallData.h"
 #include "gameplay/camera/CameraController.h"
+#include "gameplay/camera/FourDirectionalCamera.h"
+#include "gameplay/mechanisms/course/CheckPoint.h"
+#include "level/items/Item.h"
+#include "roads/RoadGenerator.h"
+#include "roads/algorithms/RoadGeneratorAlgorithmCorner.h"
+#include "roads/algorithms/RoadGeneratorAlgorithmRoad.h"
 
 #include <glm/gtc/constants.hpp>
 #include <glm/matrix.hpp>
@@ -169,12 +176,13 @@ struct Blindness {
         int steps = 0;
         int beganCs = 0;  ///< Of the level's time.
         Vector3 place;
+        std::string on;  ///< The road, where one is being walked.
     };
     std::vector<Stretch> tooLong;
     Stretch now;
     int longestSteps = 0;
 
-    void Note(bool isHidden)
+    void Note(bool isHidden, std::string_view on = {})
     {
         if (!isHidden) {
             longestSteps = std::max(longestSteps, now.steps);
@@ -185,14 +193,15 @@ struct Blindness {
         }
         if (now.steps++ == 0)
             now = {1, LevelManager::Instance()->levelTimeCs,
-                   PlayerSpawner::Instance()->currentPlayerBall->GetTransform().Position()};
+                   PlayerSpawner::Instance()->currentPlayerBall->GetTransform().Position(), std::string(on)};
     }
 };
 
 std::ostream& operator<<(std::ostream& out, const Blindness::Stretch& stretch)
 {
-    return out << stretch.steps << " steps from " << stretch.beganCs / 100.0 << " s, at (" << stretch.place.x << ", "
-               << stretch.place.y << ", " << stretch.place.z << ")";
+    out << stretch.steps << " steps from " << stretch.beganCs / 100.0 << " s, at (" << stretch.place.x << ", "
+        << stretch.place.y << ", " << stretch.place.z << ")";
+    return stretch.on.empty() ? out : out << " on " << stretch.on;
 }
 
 /// Notes at every step of play whether the camera sees the ball.
@@ -273,6 +282,185 @@ TEST_P(SightOfAPassage, KeepsTheBallThatGetsThroughInSight)
 
 INSTANTIATE_TEST_SUITE_P(Each, SightOfAPassage, testing::ValuesIn(Passages),
                          [](const testing::TestParamInfo<Passage>& info) { return std::string(info.param.ball); });
+
+// Routes keep to the lines that the pilot takes. A player rolls wherever the roads go, and turns the view to look
+// along them, so every road of a level is walked too: the ball is carried along the middle of each piece, at a steady
+// speed, and the camera follows it as it follows a rolling ball, zones and all.
+
+/// Where the ball's centre passes, over the middle of a piece: the sampled path of one that has a length, else the
+/// middle of the square.
+std::vector<Vector3> BallLine(Item& item)
+{
+    const SceneObject& piece = item.Object();
+    RoadGeneratorAlgorithmBase& kind = item.GetItemComponent<RoadGenerator>()->data.Selected();
+    // The piece's object lies below the surface by as much as its parent, which lies on it, lies above.
+    const float surface = -piece.transform.LocalPosition().y;
+    const float above = PlayerBallData::Radius;
+    if (auto* corner = dynamic_cast<RoadGeneratorAlgorithmCorner*>(&kind))
+        return {piece.transform.TransformPoint({0, surface - corner->concave + above, 0})};
+    auto& path = dynamic_cast<PathAlgorithm&>(kind);
+    LengthAlgorithmClassic section;
+    if (auto* road = dynamic_cast<RoadGeneratorAlgorithmRoad*>(&kind))
+        section = {.concave = road->concave, .endConcave = road->endConcave};
+    std::vector<Vector3> line;
+    for (const SegmentsInfo::Point& point : path.SamplePath(item, section).points)
+        line.push_back(piece.transform.TransformPoint(point.position +
+                                                      point.rotation * Vector3(0, surface - point.concave + above, 0)));
+    return line;
+}
+
+/// One stretch of road that a player rolls along without a break: the pieces that follow each other in the level's
+/// file, where each begins within a hop of the end of the one before. What lies between them, a bridge, a seesaw or a
+/// ferry's crossing, is crossed straight but not watched: the routes go over it as it moves.
+struct Way {
+    struct Point {
+        Vector3 centre;
+        std::shared_ptr<const std::string> piece;  ///< Its path, which outlives a piece that breaks.
+        bool isAcrossAHop = false;                 ///< The way here from the point before.
+    };
+    std::vector<Point> points;
+};
+
+/// How a player holds the view: turned along the road once it has turned well away, or one turn late, still along
+/// the road before.
+enum class Turning { AtOnce, OneLate };
+
+class RoadWalk : public SightWatch, public testing::WithParamInterface<std::tuple<int, float>> {
+protected:
+    static constexpr float LongestHop = 12;     // Metres. A bridge is shorter, a ferry's crossing longer.
+    static constexpr float ShortestHop = 2.5f;  // From the middle of a square to its edge is less.
+    static constexpr int SettleSteps = 300;     // The camera comes to rest behind a ball that waits.
+    static constexpr float TurnsBeyond = 60;    // Degrees between the road and the view.
+
+    /// Every road piece of the level, but the goal's, which would end it.
+    static std::vector<Way> Ways()
+    {
+        std::vector<Way> ways;
+        Vector3 last(std::numeric_limits<float>::infinity());
+        for (Item* item : Scenes::FindAll<Item>()) {
+            if (!item->GetItemComponent<RoadGenerator>() || IsGoal(*item))
+                continue;
+            const std::vector<Vector3> line = BallLine(*item);
+            const float hop = glm::distance(line.front(), last);
+            if (ways.empty() || hop > LongestHop)
+                ways.emplace_back();
+            const auto piece = std::make_shared<const std::string>(Require(item->Object().Parent()).Path());
+            for (std::size_t i = 0; i < line.size(); ++i)
+                ways.back().points.push_back({line[i], piece, i == 0 && hop > ShortestHop});
+            last = line.back();
+        }
+        return ways;
+    }
+
+    void Walk(const Way& way, float speed, Turning turning)
+    {
+        using Camera::CameraDirection;
+        Camera::CameraController& rig = *Camera::CameraController::Instance();
+        Camera::FourDirectionalCamera& camera = Require(rig.CurrentFourDirectional());
+        const std::vector<Way::Point>& points = way.points;
+        if (points.size() < 2)
+            return;  // A lone square, reached by a jump, has no road to walk.
+        BallCarry carry(Ball());
+        carry.PlaceAt(points.front().centre);
+        rig.cameraTarget->ForceUpdateTrans({points.front().centre, {}}, true);
+        CameraDirection along = Camera::CalculateDirection(std::fmod(Yaw(Heading(points, 1)) + 360, 360));
+        CameraDirection before = along;
+        camera.ForceSetCameraDirection(along);
+        Steps(SettleSteps);
+
+        float on = 0;
+        for (std::size_t next = 1; carry.HasBall();) {
+            on += speed * Time::FixedDeltaTime;
+            float length = glm::distance(points[next - 1].centre, points[next].centre);
+            for (; on > length && next + 1 < points.size(); ++next) {
+                on -= length;
+                length = glm::distance(points[next + 1].centre, points[next].centre);
+            }
+            if (on > length)
+                break;
+            const float off =
+                std::remainder(Yaw(Heading(points, next)) - Camera::GetCameraAngleWithDirection(along), 360.0f);
+            if (std::abs(off) > TurnsBeyond) {
+                before = std::exchange(along, Quarter(along, off > 0));
+                while (camera.cameraDirection != (turning == Turning::AtOnce ? along : before))
+                    camera.SetCameraRotateTarget(off < 0);
+            }
+            _on = fmt::format("{}, looking along {}", *points[next].piece,
+                              Looking[static_cast<int>(camera.cameraDirection)]);
+            _isWalking = !points[next].isAcrossAHop;
+            carry.MoveTo(
+                {Lerp(points[next - 1].centre, points[next].centre, on / length), carry.TrackedPose().rotation});
+            Steps(1);
+        }
+        _isWalking = false;
+        blindness.Note(false);
+        if (carry.HasBall())
+            carry.Release();
+        else
+            ADD_FAILURE() << "The ball was lost on " << _on << " at " << Running().levelTimeCs / 100.0 << " s";
+    }
+
+    void WatchTheWalk()
+    {
+        Stage::Current().onLateUpdate.Add(&log, [this] { blindness.Note(_isWalking && !IsBallSeen(), _on); });
+    }
+
+private:
+    static constexpr const char* Looking[] = {"+z", "+x", "-z", "-x"};  // By direction.
+
+    static bool IsGoal(const Item& item)
+    {
+        for (const CheckPoint* checkpoint : Require(item.Object().Parent()).FindAllBelow<CheckPoint>())
+            if (checkpoint->isDestination)
+                return true;
+        return false;
+    }
+
+    /// Level, from the point before `next` to the first that lies a little way on.
+    static Vector3 Heading(const std::vector<Way::Point>& points, std::size_t next)
+    {
+        const Vector3 from = points[next - 1].centre;
+        for (std::size_t i = next; i < points.size(); ++i)
+            if (glm::length(Drive::Level(points[i].centre - from)) > 0.5f)
+                return Drive::Level(points[i].centre - from);
+        return Drive::Level(points[next].centre - from);
+    }
+
+    static float Yaw(Vector3 heading) { return glm::degrees(std::atan2(heading.x, heading.z)); }
+
+    /// A quarter turn that adds 90 degrees of yaw, or takes them away.
+    static Camera::CameraDirection Quarter(Camera::CameraDirection direction, bool adds)
+    {
+        return static_cast<Camera::CameraDirection>((static_cast<int>(direction) + (adds ? 1 : 3)) % 4);
+    }
+
+    bool _isWalking = false;
+    std::string _on;
+};
+
+TEST_P(RoadWalk, TheBallIsSeenAlongEveryRoad)
+{
+    const auto [level, speed] = GetParam();
+    Enter(level, {.seed = 5});
+    WatchTheWalk();
+    BallCarry::isSwitching = true;  // Nothing else takes the carried ball, nor hurts it.
+    const std::vector<Way> ways = Ways();
+    for (const Turning turning : {Turning::AtOnce, Turning::OneLate})
+        for (const Way& way : ways) {
+            if (!Running().IsPlaying())
+                Do("until state EnableTimer");
+            Walk(way, speed, turning);
+        }
+    BallCarry::isSwitching = false;
+    EXPECT_TRUE(Running().IsPlaying()) << Do("state").Text();
+    ExpectNoBlindness();
+}
+
+// From a careful roll to a brisk one.
+INSTANTIATE_TEST_SUITE_P(Each, RoadWalk, testing::Combine(testing::Range(1, 11), testing::Values(3.0f, 6.0f)),
+                         [](const auto& info) {
+                             return fmt::format("Level{:02}At{}", std::get<0>(info.param), std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace Corvane::Tumbra2

@@ -208,6 +208,36 @@ TEST(Sliding, ACrateCrossesSeamsAndStopsAtAKerb)
     EXPECT_NEAR(ground.Position(crate).z, 10, 0.3f);
 }
 
+TEST(Sliding, BoxesAndHullsSlideOnTheRoadAndNotInIt)
+{
+    std::vector<Vector3> corners;
+    for (int i = 0; i < 8; ++i)
+        corners.push_back(Vector3(i % 2, i / 2 % 2, i / 4) * 0.8f - 0.4f);
+    const std::pair<const char*, SharedShape> bodies[] = {
+        {"box", CollisionShape::Box({.size = Vector3(0.8f), .bevelRadius = 0.02f})},
+        {"hull", CollisionShape::ConvexHull(corners)}};
+    for (const auto& [name, shape] : bodies) {
+        for (const float pieceLength : {1.0f, 3.0f, 30.0f}) {
+            SCOPED_TRACE(testing::Message() << name << " on pieces of " << pieceLength << " m");
+            Playground ground;
+            ground.material.friction = 0.2f;
+            for (float z = 0; z < 30; z += pieceLength)
+                ground.AddStatic(Extrude({{-1.5f, -0.5f}, {-1.5f, 0}, {1.5f, 0}, {1.5f, -0.5f}}, pieceLength),
+                                 {0, 0, z});
+            const Entity body = ground.AddDynamic(shape, {0, 0.41f, 1.5f});
+            ground.Step(100);
+            const float rest = ground.Position(body).y;
+            float lowest = rest;
+            while (ground.Position(body).z < 28) {
+                ground.entities.Edit<BodyVelocity>(body).linear.z = 4;
+                ground.Step();
+                lowest = std::min(lowest, ground.Position(body).y);
+            }
+            EXPECT_NEAR(lowest, rest, 0.001f);
+        }
+    }
+}
+
 TEST(Rolling, AMovingPlatformCarriesTheBall)
 {
     Playground ground;

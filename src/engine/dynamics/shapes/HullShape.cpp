@@ -1,4 +1,5 @@
 #include "engine/core/Errors.h"
+#include "engine/dynamics/contacts/FaceContacts.h"
 #include "engine/dynamics/shapes/Geometry.h"
 #include "engine/dynamics/simulation/BulletMath.h"
 
@@ -74,9 +75,14 @@ public:
 
     std::shared_ptr<btCollisionShape> MakeBulletShape(const ShapeUse& use) const override
     {
-        auto hull = std::make_shared<btConvexHullShape>();
+        std::vector<btVector3> points;
         for (const Vector3& corner : _corners)
-            hull->addPoint(ToBullet(corner * use.scale), false);
+            points.push_back(ToBullet(corner * use.scale));
+        if (use.isDynamic && !use.isTrigger)
+            return std::make_shared<SolidHullShape>(points, SolidHullMargin);
+        auto hull = std::make_shared<btConvexHullShape>();
+        for (const btVector3& point : points)
+            hull->addPoint(point, false);
         hull->setMargin(use.isTrigger ? 0 : SolidHullMargin);
         hull->recalcLocalAabb();
         return hull;

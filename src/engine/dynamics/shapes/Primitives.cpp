@@ -1,3 +1,4 @@
+#include "engine/dynamics/contacts/FaceContacts.h"
 #include "engine/dynamics/shapes/Geometry.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
@@ -85,8 +86,11 @@ public:
     {
         const Vector3 half = _halfSize * use.scale;
         const float leastMargin = use.isTrigger ? 0 : std::min(SolidBoxMargin, LeastHalfSize() * use.scale / 2);
+        const float margin = std::max(_bevel * use.scale, leastMargin);
+        if (use.isDynamic && !use.isTrigger)
+            return std::make_shared<SolidBoxShape>(btVector3(half.x, half.y, half.z), margin);
         auto box = std::make_shared<btBoxShape>(btVector3(half.x, half.y, half.z));
-        box->setMargin(std::max(_bevel * use.scale, leastMargin));
+        box->setMargin(margin);
         return box;
     }
 

@@ -48,6 +48,7 @@ bool BulletParts::PairFilter::needBroadphaseCollision(btBroadphaseProxy* first, 
 BulletWorld::BulletWorld() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration)
 {
     btGImpactCollisionAlgorithm::registerAlgorithm(&dispatcher);
+    faceContacts.RegisterWith(dispatcher);
     getPairCache()->setOverlapFilterCallback(&filter);
 
     btContactSolverInfo& info = getSolverInfo();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/dynamics/contacts/FaceContacts.h"
 #include "engine/dynamics/simulation/Body.h"
 #include "engine/dynamics/simulation/IslandSolver.h"
 
@@ -18,6 +19,7 @@ struct BulletParts {
     PairFilter filter;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
+    FaceContacts faceContacts;
     btDbvtBroadphase broadphase;
     IslandSolver solver;
 };

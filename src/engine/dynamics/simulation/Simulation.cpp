@@ -127,7 +127,13 @@ void Simulation::Step(const StepSettings& settings)
 
 void Simulation::FindContacts(bool multiThreaded)
 {
-    for (btBroadphasePair& pair : _world.FindPairs())
+    const std::span<btBroadphasePair> pairs = _world.FindPairs();
+    // Bullet keeps the points of the step before until it has added this step's. Those of a sliding box lie too far
+    // behind to be kept, and would only crowd out new ones from the four places of its manifold.
+    for (btPersistentManifold* manifold : _world.Manifolds())
+        manifold->refreshContactPoints(manifold->getBody0()->getWorldTransform(),
+                                       manifold->getBody1()->getWorldTransform());
+    for (btBroadphasePair& pair : pairs)
         Dispatch(pair);
     DropSlidingSeams(_world);
     for (btPersistentManifold* manifold : _world.Manifolds())

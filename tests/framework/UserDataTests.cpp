@@ -212,8 +212,11 @@ TEST_F(Progress, FallsBackOnTheBackupWhereverTheSaveIsCut)
     Score(100);
     Score(200);
     const std::string whole = *File(SaveFile);
+    const std::string check = *File(std::string(SaveFile) + ".check");
     for (std::size_t length = 0; length <= whole.size(); ++length) {
         host.data.Write(SaveFile, whole.substr(0, length));
+        host.data.Write(std::string(SaveFile) + ".check",
+                        check);  // As the save's own check, whatever became of it since.
         ASSERT_EQ(ScoreAtNextLaunch(), length < whole.size() ? 100 : 200) << length;
     }
 
@@ -287,6 +290,19 @@ TEST_F(Progress, ADamagedSaveIsKeptAsideByteForByteAndThePlayerTold)
     EXPECT_EQ(File("UserData/" + notices[0].keptNames[0]), noise);
     EXPECT_EQ(File("UserData/" + notices[0].keptNames[1]), whole.substr(1));
     EXPECT_EQ(File("UserData/userdata.data.damaged-earlier"), "an earlier damage");
+}
+
+TEST_F(Progress, TheProgressTakenFromTheBackupOutlivesAGameLeftBeforeItsNextSave)
+{
+    Score(100);
+    Score(200);
+    host.data.Write(SaveFile, "damaged");
+    EXPECT_EQ(ScoreAtNextLaunch(), 100);
+    EXPECT_EQ(ScoreAtNextLaunch(), 100) << "left before a level was played";
+    host.data.Write(SaveFile, "damaged again");
+    EXPECT_EQ(ScoreAtNextLaunch(), 100) << "the backup is still the sound one";
+    EXPECT_THAT(KeptNames(), SizeIs(2));
+    EXPECT_THAT(Notices(), Each(Field(&FileNotice::kind, FileNotice::Kind::ProgressFromBackup)));
 }
 
 TEST_F(Progress, ADamagedCheckAloneLosesNothingAndAnOldSaveLoadsAsBefore)

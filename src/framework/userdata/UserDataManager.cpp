@@ -87,6 +87,10 @@ void UserDataManager::LoadUserData()
     }
     userData = record.value_or(UserDataMobile());
     userData.CheckUserData();
+    // With the damaged save moved aside, the next start would find only the backup, and leave it unread: the
+    // progress taken from it is saved at once.
+    if (record && !kept.empty() && !CorvSaveSystem::Exist(SavePath))
+        TrySaveUserData();
 }
 
 void UserDataManager::SaveUserData() const

@@ -1,5 +1,6 @@
 #include "LevelPlay.h"
 #include "engine/host/Host.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/Survey.h"
 #include "engine/widgets/layout/Canvas.h"
 #include "engine/widgets/localization/Localization.h"
@@ -98,6 +99,21 @@ TEST_F(FileNoticePlay, EachSaysWhatBecameOfTheFilesInEveryLanguageClearOfTheLeve
     EXPECT_TRUE(texts["en"].contains(fmt::format(
         "Your progress file was damaged; the game went on from its backup of {}. The damaged file is kept as {}.", Date,
         SaveKept)));
+}
+
+using FileNoticeStart = Play;
+
+TEST_F(FileNoticeStart, OnePostedDuringTheLogoWaitsForTheMenu)
+{
+    Launch();
+    FileNotices::Post(
+        {.kind = Kind::ProgressFromBackup, .backupDate = std::string(Date), .keptNames = {std::string(SaveKept)}});
+    Do("frames 60");
+    ASSERT_TRUE(Scenes::IsLoaded("0_Logo"));
+    EXPECT_FALSE(Notice());
+    Do("until visible FileNotice");
+    EXPECT_FALSE(Scenes::IsLoaded("0_Logo"));
+    EXPECT_TRUE(Scenes::IsLoaded("0_MainMenu"));
 }
 
 TEST_F(Menu, AFileNoticeLeavesThePlayButtonAndTheLevelCardsFree)

@@ -40,6 +40,8 @@ public:
     /// of Chinese, so that one speed serves every script.
     float emsPerSecond = 7;
     float exitSeconds = 0.5f;
+    /// A notice posted while this scene is open waits for the next one: the logo passes before anyone reads.
+    std::string heldDuring = "0_Logo";
 
     /// Puts the notice away now: a tap on it.
     void Dismiss();

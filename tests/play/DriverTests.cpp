@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -97,6 +98,19 @@ TEST_F(DrivenLevel, ThePilotSaysHowItStopped)
     EXPECT_EQ(Do("pilot Level01 2").At("stopped").AsString(), "time");
     EXPECT_EQ(Do("pilot").At("stopped").AsString(), "goal");
     EXPECT_EQ(Running().deathCount, 2);
+}
+
+TEST_F(DrivenLevel, AMissingRouteIsAnsweredWithTheFileLookedFor)
+{
+    Enter(1);
+    const std::pair<std::string, std::filesystem::path> cases[] = {
+        {"Nowhere", Testing::SourceFolder() / "tests/play/routes/Nowhere.json"},
+        {"routes/Nowhere.json", std::filesystem::current_path() / "routes/Nowhere.json"}};
+    for (const auto& [route, file] : cases) {
+        const Json answer = driver->Execute("pilot " + route);
+        EXPECT_FALSE(answer.At("ok").AsBool()) << route;
+        EXPECT_THAT(answer.At("error").AsString(), testing::EndsWith("no file " + file.string()));
+    }
 }
 
 TEST_F(DrivenLevel, ThePilotWaitsThroughARespawn)

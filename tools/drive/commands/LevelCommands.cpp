@@ -7,6 +7,7 @@
 #include "gameplay/ball/PlayerSpawner.h"
 #include "ui/startup/LoadingUI.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -54,9 +55,10 @@ std::vector<Mark> ReadRoute(std::string name)
     if (name.empty())
         name =
             fmt::format("Level{:02}", Require(Require(LevelManager::Instance()->lockedLoadingScene).levelData).level);
-    std::ifstream file(name.ends_with(".json") ? name : fmt::format("{}/{}.json", ROUTES_DIR, name));
+    const std::filesystem::path path = name.ends_with(".json") ? name : fmt::format("{}/{}.json", ROUTES_DIR, name);
+    std::ifstream file(path);
     if (!file)
-        throw Error("There is no route '{}'", name);
+        throw Error("There is no route '{}': no file {}", name, std::filesystem::absolute(path).string());
     return FromJson<std::vector<Mark>>(Json::Parse(std::string(std::istreambuf_iterator<char>(file), {})));
 }
 

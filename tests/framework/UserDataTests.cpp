@@ -520,6 +520,26 @@ TEST_F(Progress, RefusesTheEntriesThatCannotBePlayedAndKeepsTheirRecordsApart)
     EXPECT_THAT(code.levelDatas[10], FieldsAre(-1, -1, false, false));
 }
 
+TEST_F(Progress, AnEntryListedTwiceIsRefusedOnlyInItsSecondPlace)
+{
+    std::string list;
+    for (int level = 1; level <= 10; ++level)
+        list += fmt::format(R"("Levels/Level{:02}", )", level);
+    Device::Launch(
+        R"({"template": "Templates/Managers/UserData"})",
+        {{"Templates/Managers/UserData.json",
+          fmt::format(R"({{ "behaviours": {{ "UserDataManager": {{ "levelDatas": [{}"Levels/Level02"] }} }} }})",
+                      list)}});
+    EXPECT_THAT(game->log.errors, ElementsAre("Level 11 cannot be loaded: Levels/Level02.json: the list of levels in "
+                                              "Templates/Managers/UserData.json names it at 2 and again at 11"));
+    const auto& levels = Manager().levelDatas;
+    ASSERT_EQ(levels.size(), 11u);
+    EXPECT_TRUE(levels[1]->IsPlayable());
+    EXPECT_EQ(levels[1]->level, 2);
+    EXPECT_EQ(levels[10]->level, 11);
+    EXPECT_EQ(levels[10]->CheckStatus(), LevelData::LevelDataStatus::Unavailable);
+}
+
 TEST_F(Progress, TransferCodesAgreeWithTheSystemsTools)
 {
     const std::string stream = Hex("02000000 3A070000 AB110000 01 01 FFFFFFFF FFFFFFFF 00 00");

@@ -90,10 +90,19 @@ std::shared_ptr<LevelData> LevelData::LoadResource(const std::string& path)
     return entry;
 }
 
-void LevelData::CheckCatalogue(const std::vector<std::shared_ptr<LevelData>>& catalogue)
+void LevelData::CheckCatalogue(std::vector<std::shared_ptr<LevelData>>& catalogue)
 {
     std::map<std::string, const LevelData*, std::less<>> byGuid;
-    for (int place = 1; const std::shared_ptr<LevelData>& listed : catalogue) {
+    for (int place = 1; std::shared_ptr<LevelData> & listed : catalogue) {
+        // A file named twice is read once: the second place gets an entry of its own, which alone is refused.
+        if (const auto earlier = std::ranges::find(catalogue.begin(), catalogue.begin() + (place - 1), listed);
+            earlier != catalogue.begin() + (place - 1)) {
+            const std::string path = Require(listed).path;
+            listed = std::make_shared<LevelData>();
+            listed->path = path;
+            listed->refusal = fmt::format("{}: the list of levels in {}.json names it at {} and again at {}", path,
+                                          CatalogueFile, earlier - catalogue.begin() + 1, place);
+        }
         LevelData& entry = Require(listed);
         if (entry.IsPlayable() && entry.level != place)
             entry.refusal =

@@ -61,9 +61,9 @@ struct LevelData {
     /// An entry that cannot be read stands in the catalogue as a level that cannot be played, with what is wrong.
     static std::shared_ptr<LevelData> LoadResource(const std::string& path);
     /// Refuses, with a line each, the entries that cannot be read, whose number is not their place in the catalogue,
-    /// that wait for a level that it lacks, or whose `guid` an earlier entry has. An entry in "Levels" that the
-    /// catalogue lacks gets a line, and a successor that the catalogue lacks is dropped.
-    static void CheckCatalogue(const std::vector<std::shared_ptr<LevelData>>& catalogue);
+    /// that wait for a level that it lacks, whose `guid` an earlier entry has, or that it names a second time. An entry
+    /// in "Levels" that the catalogue lacks gets a line, and a successor that the catalogue lacks is dropped.
+    static void CheckCatalogue(std::vector<std::shared_ptr<LevelData>>& catalogue);
     static void Describe(Contract<LevelData>& contract);
 };
 void Describe(EnumContract<LevelData::LevelDifficulty>& contract);

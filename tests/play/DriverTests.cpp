@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/layout/Canvas.h"
+#include "gameplay/input/MobileInput.h"
 #include "play/LevelPlay.h"
 #include "support/Folders.h"
 
@@ -98,6 +99,25 @@ TEST_F(DrivenLevel, ThePilotSaysHowItStopped)
     EXPECT_EQ(Do("pilot Level01 2").At("stopped").AsString(), "time");
     EXPECT_EQ(Do("pilot").At("stopped").AsString(), "goal");
     EXPECT_EQ(Running().deathCount, 2);
+}
+
+TEST_F(DrivenLevel, APilotWithoutATimeGivesUpOnARouteThatCannotEndAndLetsGo)
+{
+    Enter(1);
+    // The last stop lies beyond a rail, so the ball is held against it, for a kind of ball that never comes.
+    content.Write(
+        "Stuck.json",
+        R"([{ "along": "Course", "to": "Rails" }, { "at": "Rails", "offset": [0.6, 0, 4], "ball": "None" }])");
+    const Json stuck = driver->Execute("pilot " + (content.Path() / "Stuck.json").string());
+    EXPECT_FALSE(stuck.At("ok").AsBool());
+    EXPECT_THAT(stuck.At("error").AsString(),
+                testing::StartsWith("The level did not end: waited 600 s in vain for the end of the route, with the "
+                                    "ball at ("));
+    EXPECT_EQ(Running().levelStateType, LevelStateType::EnableTimer);
+    using Button = Input::MobileInput::ButtonType;
+    for (const Button button : {Button::Left, Button::Right, Button::Up, Button::Down})
+        EXPECT_FALSE(Input::MobileInput::Instance()->GetButtonHold(button)) << static_cast<int>(button);
+    EXPECT_EQ(stuck.At("stopped").AsString(), "time");
 }
 
 TEST_F(DrivenLevel, AMissingRouteIsAnsweredWithTheFileLookedFor)

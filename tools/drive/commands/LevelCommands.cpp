@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 namespace Corvane::Tumbra2::Drive {
 
@@ -97,26 +98,34 @@ void Fly(Driver& driver, std::optional<Pilot>& pilot, Arguments& arguments, Json
     if (!pilot || !pilot->HasBall())
         pilot.emplace(ReadRoute(route), *PlayerSpawner::Instance()->currentPlayerBall);
 
-    const double end = Time::Now() + seconds.value_or(2 * LongestRunSeconds);
+    const double limit = seconds.value_or(LongestRunSeconds);
+    const double end = Time::Now() + limit;
+    const double lastChance = Time::UnscaledNow() + 2 * limit;  // Should the level's clock stand, as in a pause.
     Vector3 lastSeen = pilot->BallPosition();
     const auto steer = [&] {
-        if (!level->IsPlaying() || Time::Now() >= end)
+        if (!level->IsPlaying() || Time::Now() >= end || Time::UnscaledNow() >= lastChance)
             return true;
         lastSeen = pilot->BallPosition();
         pilot->Steer();
         answer["aim"] = ToList(pilot->Aim());
         return false;
     };
-    driver.RunUntil(steer, "the end of the route", LongestRunSeconds);
+    driver.RunUntil(steer, "the end of the route", std::numeric_limits<double>::infinity());
     const std::string stopped = HowItStopped(*level);
     answer["stopped"] = stopped;
     driver.RunUntil([&] { return pilot->MayMove(); }, "the pilot's thumbs", 1);  // Letting go is a move too.
     pilot->LiftFingers();
+    driver.RunUntil([] { return !Host::Current().input.HasQueuedEvents(); }, "the game to feel the thumbs lift", 1);
+    if (level->IsPlaying() && Time::Now() < end)
+        throw Error("The level's clock stood or crawled: {:.1f} of {} s passed", limit - (end - Time::Now()), limit);
     if (seconds || stopped == "goal")
         return;
+    const auto where = fmt::format("({:.2f}, {:.2f}, {:.2f})", lastSeen.x, lastSeen.y, lastSeen.z);
     if (stopped == "death")
-        throw Error("The level did not end: the ball was lost at ({:.2f}, {:.2f}, {:.2f})", lastSeen.x, lastSeen.y,
-                    lastSeen.z);
+        throw Error("The level did not end: the ball was lost at {}", where);
+    if (stopped == "time")
+        throw Error("The level did not end: waited {} s in vain for the end of the route, with the ball at {}",
+                    LongestRunSeconds, where);
     throw Error("The level did not end: it is in {}", stopped);
 }
 

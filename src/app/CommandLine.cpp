@@ -7,13 +7,14 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
+#include <charconv>
+
 namespace Corvane::Tumbra2 {
 namespace {
 
 constexpr int UsageStatus = 2;
 constexpr int LeastPixels = 64;
 constexpr int MostPixels = 8192;
-constexpr int HighestLevel = 99;  // Scene names have two digits for it.
 
 ScreenSize ParseSize(const std::string& text)
 {
@@ -26,6 +27,19 @@ ScreenSize ParseSize(const std::string& text)
         throw CLI::ValidationError("--size", fmt::format("'{}' is not WIDTHxHEIGHT, each from {} to {} pixels", text,
                                                          LeastPixels, MostPixels));
     return size;
+}
+
+/// Whether there is a level of that number is known only once the content can be read.
+int ParseLevel(const std::string& text)
+{
+    int level = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
+    if (end != text.data() + text.size() || (error != std::errc() && error != std::errc::result_out_of_range))
+        throw CLI::ValidationError(
+            fmt::format("--level {}: '{}' is not a whole number; a level is given by its number", text, text));
+    if (error != std::errc())
+        throw CLI::ValidationError(fmt::format("--level {}: there is no level {}", text, text));
+    return level;
 }
 
 }  // namespace
@@ -45,9 +59,8 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
     })->check(CLI::ExistingDirectory);
     addText("--size", "WxH", "The size of the picture (1280x720)",
             [&](const std::string& size) { options.host.size = ParseSize(size); });
-    _parser->add_option("--level", options.level, "Go straight to this level")
-        ->option_text("N")
-        ->check(CLI::Range(1, HighestLevel));
+    addText("--level", "N", "Go straight to this level",
+            [&](const std::string& level) { options.level = ParseLevel(level); });
     AddFlag("--developer", options.host.isDeveloper, "Switch on the developer keys and overlays");
 }
 

@@ -16,6 +16,8 @@
 namespace Corvane::Tumbra2 {
 namespace {
 
+constexpr int HighestLevel = 99;  // Scene names have two digits for it.
+
 std::vector<std::filesystem::path> ContentFolders(std::vector<std::filesystem::path> folders)
 {
     for (const std::filesystem::path& shipped : Installation::ContentFolders())
@@ -37,9 +39,10 @@ std::vector<std::string> ListedLevels()
 }
 
 /// A level to go straight to has to be in the catalogue.
-void CheckLevel(int level, std::size_t count)
+void CheckLevel(int level, std::size_t listed)
 {
-    if (static_cast<std::size_t>(level) <= count)
+    const int count = static_cast<int>(std::min<std::size_t>(listed, HighestLevel));
+    if (level >= 1 && level <= count)
         return;
     std::string mistake = fmt::format("--level {}: there is no level {}; ", level, level);
     mistake += count == 0 ? "there are no levels" : fmt::format("the levels are 1 to {}", count);

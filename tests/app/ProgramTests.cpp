@@ -42,7 +42,10 @@ TEST(Program, AMistakeAtTheStartGivesOneClearMessage)
     } cases[] = {
         {"tumbra2 --fly", 2, "--fly"},
         {"tumbra2 --size 640", 2, "WIDTHxHEIGHT"},
-        {"tumbra2 --level 0", 2, "--level"},
+        {"tumbra2 --level 0", 2, "tumbra2: --level 0: there is no level 0; the levels are 1 to 10 (see --help)"},
+        {"tumbra2 --level abc", 2, "tumbra2: --level abc: 'abc' is not a whole number; a level is given by its number"},
+        {"tumbra2-drive --no-draw --data data --level 1.5", 2,
+         "tumbra2-drive: --level 1.5: '1.5' is not a whole number"},
         {"tumbra2 --level 99", 2, "tumbra2: --level 99: there is no level 99; the levels are 1 to 10 (see --help)"},
         {"tumbra2-drive --no-draw --data data --level 99", 2, "tumbra2-drive: --level 99: there is no level 99"},
         {"tumbra2-drive --no-draw --data data --content unlisted --level 11", 2,

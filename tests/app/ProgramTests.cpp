@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <regex>
 #include <thread>
 
 namespace Corvane::Tumbra2 {
@@ -35,10 +36,18 @@ TEST(Program, AMistakeAtTheStartGivesOneClearMessage)
     here.Write("bad/Scenes/0_Logo.json", R"({"objects": [{"name": "Logo", "behaviours": {"Nonsense": {}}}]})");
     here.Write("unlisted/Levels/Level11.json", R"({ "guid": "5f0c2d1e", "level": 11 })");
     here.Write("cut/Templates/Managers/UserData.json", R"({ "behaviours": { "UserDataManager": { "levelDatas": [)");
+    here.Write("music/Templates/Managers/Music.json", R"({ "behaviours": { "BgmManager": { "ch)");
+    here.Write("menu/Scenes/0_MainMenu.json", R"({"objects": [{"name": "Menu", "behaviours": {"Nonsense": {}}}]})");
+    const std::string music = "Scenes/0_InitialManagers.json: object (a copy of Templates/Managers/Music): "
+                              "Templates/Managers/Music.json: parse error at line 1, column ";
+    const VirtualDisplay display;  // For the rows that are shown.
     const struct {
-        const char* command;
+        std::string command;
         int status;
-        const char* message;
+        std::string message;
+        const char* commands = "";  ///< For the driver, one a line.
+        bool isShown = false;
+        int lines = 1;
     } cases[] = {
         {"tumbra2 --fly", 2, "--fly"},
         {"tumbra2 --size 640", 2, "WIDTHxHEIGHT"},
@@ -56,15 +65,28 @@ TEST(Program, AMistakeAtTheStartGivesOneClearMessage)
         {"tumbra2-drive --no-draw --data data --content bad", 1, "Nonsense"},
         {"tumbra2 --content cut", 1, "tumbra2: Templates/Managers/UserData.json: parse error at line 1, column "},
         {"tumbra2 --version", 0, "tumbra2 1."},
+        // The start's managers and its menu: without them the logo would stay for good.
+        {"tumbra2 --data data --content music", 1, "tumbra2: " + music, "", true},
+        {"tumbra2-drive --no-draw --data data --content music", 1, "tumbra2-drive: " + music, "until scene 0_MainMenu"},
+        {"tumbra2-drive --no-draw --data data --content music --level 1", 1, "tumbra2-drive: " + music,
+         "until state EnableTimer"},
+        // After the three notes that the managers write as they start.
+        {"tumbra2-drive --no-draw --data data --content menu", 1,
+         "tumbra2-drive: Scenes/0_MainMenu.json: object 'Menu': Nonsense: there is no such type of behaviour",
+         "until scene 0_MainMenu", false, 4},
     };
-    for (const auto& [command, status, message] : cases) {
+    for (const auto& [command, status, message, commands, isShown, lines] : cases) {
         const Outcome outcome =
-            Shell(here, fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=\"$HERE\" "
-                                    "\"$BUILD\"/{} </dev/null",
-                                    command));
+            Shell(here, fmt::format("{} timeout 60 env {} XDG_RUNTIME_DIR=\"$HERE\" \"$BUILD\"/{}",
+                                    *commands ? fmt::format("echo '{}' |", commands) : "</dev/null",
+                                    isShown ? "" : "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", command));
         EXPECT_EQ(outcome.status, status) << command;
         EXPECT_THAT(outcome.output, HasSubstr(message));
-        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+        // A machine without a sound card is told so by the game that is shown, first.
+        const std::string told =
+            std::regex_replace(outcome.output, std::regex("^warning: There is no sound card.*\n"), "");
+        EXPECT_EQ(std::ranges::count(told, '\n'), lines) << outcome.output;
+        EXPECT_THAT(outcome.output, testing::Not(HasSubstr("error: "))) << outcome.output;
     }
 }
 

@@ -212,6 +212,11 @@ TEST_F(BrokenLevel, TheFailureShowsOnlyItsMessageAndItsButtonWhichTheKeysPress)
         {"Scenes/2_LevelManagers.json", misspelt, 1, "Escape",
          "Level 1 cannot be loaded: Scenes/2_LevelManagers.json: object 'LevelManager': LevelManager: field "
          "'levelStartClipp': there is no such field"},
+        // Without its ball's spawner the level would wait for a ball for ever.
+        {"Scenes/2_LevelManagers.json",
+         std::regex_replace(
+             managers, std::regex(R"(\{ "name": "PlayerSpawner",[\s\S]*?"Templates/Ball/HeatLight" \} \} \},)"), ""),
+         1, "Escape", "Level 1 cannot be loaded: Scenes/2_LevelManagers.json: it has no PlayerSpawner"},
         // The level's managers are there, and take no Escape for themselves.
         {"Scenes/4_Level01.json",
          std::regex_replace(Read(Testing::SourceFolder() / "content/Scenes/4_Level01.json"), std::regex("\"bgmClip\""),

@@ -39,6 +39,8 @@ Json Driver::Execute(std::string_view line)
         Choose(_commands, arguments.Word("The command"))(arguments, answer);
         if (!arguments.IsEmpty())
             throw Error("'{}' was not expected", arguments.Rest(""));
+    } catch (const HaltError&) {
+        throw;  // The game cannot go on, and the driver ends with its message.
     } catch (const std::exception& error) {
         answer["ok"] = false;
         answer["error"] = error.what();

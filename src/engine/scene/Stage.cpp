@@ -58,6 +58,8 @@ void Stage::RunFrame(double unscaledSeconds)
     _scenes.EndFrame();
     RaiseGuarded(onLateUpdate, "the late update");
     RaiseGuarded(onDraw, "the drawing");
+    if (_halt)
+        throw HaltError(*std::exchange(_halt, std::nullopt));
 }
 
 void Stage::NotifyPause(bool paused)

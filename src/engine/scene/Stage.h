@@ -7,8 +7,16 @@
 #include "engine/scene/loop/SceneList.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace Corvane::Engine {
+
+/// What `Stage::RunFrame` throws once the game has been halted. Its message is for whoever started the game.
+class HaltError : public Error {
+public:
+    using Error::Error;
+};
 
 /// The frame loop and the scenes that it runs. There is one at a time. It has no clock of its own: whoever calls
 /// `RunFrame` says how long the frame was.
@@ -28,6 +36,9 @@ public:
     static Stage& Current();
 
     void RunFrame(double unscaledSeconds);
+    /// Ends the run with a mistake that the game cannot go on from, such as a scene of its start that cannot be
+    /// loaded: this frame ends as usual, and `RunFrame` then throws it as a `HaltError`.
+    void Halt(std::string message) { _halt = std::move(message); }
     /// The system has put the game in the background, or brought it back.
     void NotifyPause(bool paused);
     /// Destroys every object. Call it before tearing down what their hooks use.
@@ -43,6 +54,7 @@ private:
     HookSchedule _hooks;
     FrameWaits _waits;
     SceneList _scenes;
+    std::optional<std::string> _halt;
 };
 
 }  // namespace Corvane::Engine

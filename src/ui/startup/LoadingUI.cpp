@@ -11,6 +11,7 @@
 #include "gameplay/LevelInfoOverride.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/Services.h"
+#include "gameplay/ball/PlayerSpawner.h"
 #include "gameplay/camera/CameraController.h"
 #include "gameplay/effects/TransitionManager.h"
 #include "gameplay/input/InputManager.h"
@@ -18,6 +19,7 @@
 #include "gameplay/sound/BgmManager.h"
 #include "level/items/ItemDictionaryManager.h"
 #include "level/loader/TMSXLoader.h"
+#include "physics/PhysicsManager.h"
 #include "ui/GetLevelResources.h"
 #include "ui/LevelPresentation.h"
 #include "ui/framework/controls/UITag.h"
@@ -29,6 +31,31 @@ constexpr float ProgressPerSecond = 40;
 constexpr float RevealSeconds = 2.5f;
 constexpr float HandOverSeconds = 3;
 constexpr float LeaveSeconds = 1;
+
+namespace {
+
+/// Throws for a manager that the level's load or its states cannot go on without. The others are put away first, as
+/// if their scene had failed: without it, they would fail in every frame.
+void CheckLevelManagers()
+{
+    const std::pair<bool, const char*> managers[] = {
+        {static_cast<bool>(LevelManager::Instance()), "LevelManager"},
+        {static_cast<bool>(PhysicsManager::Instance()), "PhysicsManager"},
+        {static_cast<bool>(TMSXLoader::Instance()), "TMSXLoader"},
+        {static_cast<bool>(PlayerSpawner::Instance()), "PlayerSpawner"},
+        {static_cast<bool>(Camera::CameraController::Instance()), "CameraController"},
+    };
+    for (const auto& [isThere, manager] : managers) {
+        if (isThere)
+            continue;
+        for (SceneObject* object : Scenes::TopObjects())
+            if (object->SceneName() == "2_LevelManagers")
+                object->Destroy();
+        throw DataError("Scenes/2_LevelManagers.json: it has no {}", manager);
+    }
+}
+
+}  // namespace
 
 void LoadingUI::Start()
 {
@@ -122,6 +149,7 @@ Task<> LoadingUI::LoadScenes(int level)
     _targetProgress = 20;
     // The level's objects start once they are loaded, and need its managers: without them, it goes no further.
     co_await Scenes::LoadAsync("2_LevelManagers", LoadMode::Additive)->done;
+    CheckLevelManagers();
     _targetProgress = 30;
     const std::string scene = fmt::format("4_Level{:02}", level);
     co_await Scenes::LoadAsync(scene, LoadMode::Additive)->done;

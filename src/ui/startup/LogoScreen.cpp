@@ -3,6 +3,7 @@
 #include "engine/host/Host.h"
 #include "engine/render/video/VideoPlayer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
 #include "engine/widgets/graphics/Picture.h"
 #include "engine/widgets/layout/Canvas.h"
 #include "framework/LaunchOptions.h"
@@ -64,12 +65,17 @@ void LogoScreen::Start()
 
 Task<> LogoScreen::Begin()
 {
-    if (enterTestScene || LaunchOptions::testLevel)
-        co_await EnterTestScene();
-    else if (forceTestMapInEditor)
-        co_await TestMap();
-    else if (co_await CheckVersionAsync())
-        StartRoutine(FadeInOutLogo());
+    try {
+        if (enterTestScene || LaunchOptions::testLevel)
+            co_await EnterTestScene();
+        else if (forceTestMapInEditor)
+            co_await TestMap();
+        else if (co_await CheckVersionAsync())
+            co_await FadeInOutLogo();
+    } catch (const std::exception& error) {
+        // Without the managers or the menu there is no way on from the logo: the start ends, with the mistake.
+        Stage::Current().Halt(AuthorErrorText(error));
+    }
 }
 
 Task<> LogoScreen::FadeInOutLogo()

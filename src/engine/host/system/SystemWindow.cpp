@@ -186,4 +186,10 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libdbus-1.so";
 }
+
+// Nor is it worth a report at every exit, which would stand after the game's last line.
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
 #endif

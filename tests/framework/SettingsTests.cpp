@@ -157,6 +157,22 @@ TEST_F(PlayerSettings, AFailedSaveIsToldOnceAndTheSettingsAreWrittenAtTheNextCha
     EXPECT_EQ(FileNotices::Take(), std::nullopt);
 }
 
+TEST_F(PlayerSettings, AFirstStartThatCannotWriteTheDefaultsIsToldAndWritesThemWhenItCan)
+{
+    while (FileNotices::Take()) {
+    }
+    FailingFiles& files = FailingFiles::Install(host->storage, -1);
+    files.failsClose = true;  // Reads go on: the folder is there, the disk full.
+    files.error = ENOSPC;
+    EXPECT_TRUE(RecordsEqual(Launch().settingsJson, SettingsJson::GetDefault()));
+    EXPECT_THAT(FileNotices::Take(), Optional(Field(&FileNotice::kind, FileNotice::Kind::SettingsNotSaved)));
+    EXPECT_EQ(File(SettingsFile), std::nullopt);
+
+    MendFiles();
+    game->stage.NotifyPause(true);
+    EXPECT_TRUE(File(SettingsFile)) << "written on going to the background";
+}
+
 TEST_F(PlayerSettings, AFileThatCannotBeReadIsNotWrittenOverUnasked)
 {
     host.data.Write(SettingsFile, R"({"Version": 7})");

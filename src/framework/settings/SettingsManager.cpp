@@ -84,15 +84,18 @@ void SettingsManager::CreateFolderByFile(const std::filesystem::path& path)
 
 void SettingsManager::LoadSettingsFile()
 {
+    std::optional<SettingsJson> stored;
     try {
-        if (std::optional<SettingsJson> stored = ReadSettingsFile())
-            settingsJson = std::move(*stored);
-        else
-            WriteSettingsFile();
+        stored = ReadSettingsFile();
     } catch (const FileError& error) {
         Log::Error("Playing with the default settings: {}", error.what());
         _isFileUnread = CorvSaveSystem::Exist(SettingsFile);
+        return;
     }
+    if (stored)
+        settingsJson = std::move(*stored);
+    else  // The first start: a folder that takes no file is told of now, not at the player's first change.
+        _writes.Try(SettingsFile, [this] { WriteSettingsFile(); });
 }
 
 void SettingsManager::SaveSettingsFile()

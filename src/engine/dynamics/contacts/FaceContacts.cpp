@@ -6,6 +6,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <algorithm>
 
@@ -52,6 +53,15 @@ private:
     btScalar _lowest;  ///< Of the body, along `_up`.
 };
 
+/// A body at rest keeps the points it gathered over earlier steps, and the clipping, which costs a hundred times the
+/// plain search against a triangle, would find the same face again.
+bool IsStill(const btCollisionObject& object)
+{
+    const btRigidBody* body = btRigidBody::upcast(&object);
+    return body && body->getLinearVelocity().length2() < StillSpeed * StillSpeed &&
+           body->getAngularVelocity().length2() < StillTurn * StillTurn;
+}
+
 class FaceAlgorithm final : public btConvexConvexAlgorithm {
 public:
     using btConvexConvexAlgorithm::btConvexConvexAlgorithm;
@@ -63,7 +73,7 @@ public:
         const btCollisionObjectWrapper* body = isSwapped ? b : a;
         const btCollisionObjectWrapper* triangle = isSwapped ? a : b;
         const auto* shape = dynamic_cast<const FacedShape*>(body->getCollisionShape());
-        if (!shape) {
+        if (!shape || IsStill(*body->getCollisionObject())) {
             btConvexConvexAlgorithm::processCollision(a, b, info, result);
             return;
         }

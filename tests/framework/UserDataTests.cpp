@@ -422,15 +422,14 @@ TEST_F(Progress, ADamagedSaveThatCannotBeMovedIsNeverWrittenOver)
     Score(200);
     host.data.Write(SaveFile, "damaged");
     Notices();
-    {
-        const ReadOnlyFolder readOnly(host.data.Path() / "UserData");
-        if (!readOnly.Works())
-            GTEST_SKIP() << "The folder cannot be made read-only here";
-        EXPECT_EQ(ScoreAtNextLaunch(), 100);
-        EXPECT_THAT(Notices(), ElementsAre(Field(&FileNotice::keptNames, ElementsAre("userdata.data"))));
-        Score(300);
-        EXPECT_THAT(Notices(), ElementsAre(Field(&FileNotice::kind, FileNotice::Kind::ProgressNotSaved)));
-    }
+    FailingFiles& files = FailingFiles::Install(host->storage, -1);
+    files.refusesRenames = true;  // As in a folder that may be read but not changed.
+    files.error = EROFS;
+    Launch();
+    EXPECT_EQ(Manager().Level(1).GetBestScore(true), 100);
+    EXPECT_THAT(Notices(), ElementsAre(Field(&FileNotice::keptNames, ElementsAre("userdata.data"))));
+    Score(300);
+    EXPECT_THAT(Notices(), ElementsAre(Field(&FileNotice::kind, FileNotice::Kind::ProgressNotSaved)));
     EXPECT_EQ(File(SaveFile), "damaged");
     EXPECT_EQ(ScoreAtNextLaunch(), 300) << "saved on quitting, once the folder could be written";
     const std::vector<std::string> kept = KeptNames();

@@ -10,11 +10,12 @@ namespace Corvane::Testing {
 /// Real files, but one chosen operation fails. A failing write leaves half of its bytes, as a full disk would.
 class FailingFiles final : public Engine::FileOperations {
 public:
-    int operations = 0;        ///< So far.
-    int failAt = -1;           ///< Counted from 0.
-    bool staysBroken = false;  ///< All later operations fail too, as when the power goes.
-    int error = ENOSPC;        ///< What the system answers.
-    bool failsClose = false;   ///< Instead, every write gets to `close`, which answers `error`.
+    int operations = 0;           ///< So far.
+    int failAt = -1;              ///< Counted from 0.
+    bool staysBroken = false;     ///< All later operations fail too, as when the power goes.
+    int error = ENOSPC;           ///< What the system answers.
+    bool failsClose = false;      ///< Instead, every write gets to `close`, which answers `error`.
+    bool refusesRenames = false;  ///< Every rename answers `error`, and all else works: a file that cannot be moved.
 
     static FailingFiles& Install(Engine::PrivateStorage& storage, int failAt)
     {
@@ -33,7 +34,12 @@ public:
     void CreateFolders(const Path& folder) override { Count(), FileOperations::CreateFolders(folder); }
     void Append(const Path& file, std::string_view bytes) override { Count(), FileOperations::Append(file, bytes); }
     void Sync(const Path& path) override { Count(), FileOperations::Sync(path); }
-    void Rename(const Path& from, const Path& to) override { Count(), FileOperations::Rename(from, to); }
+    void Rename(const Path& from, const Path& to) override
+    {
+        if (refusesRenames)
+            throw Engine::FileError(std::error_code(error, std::generic_category()), std::strerror(error));
+        Count(), FileOperations::Rename(from, to);
+    }
     void Remove(const Path& file) override { Count(), FileOperations::Remove(file); }
 
     void Write(const Path& file, std::string_view bytes) override

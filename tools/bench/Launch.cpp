@@ -1,9 +1,8 @@
 #include "support/Folders.h"
+#include "support/PipedChild.h"
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,42 +45,28 @@ Launch RunDriver(const std::vector<std::string>& arguments, const std::string& c
         envp.push_back(const_cast<char*>(variable.c_str()));
     envp.push_back(nullptr);
 
-    int input[2];
-    int output[2];
-    if (pipe(input) != 0 || pipe(output) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    for (const int end : {input[0], input[1], output[0], output[1]})
-        posix_spawn_file_actions_addclose(&actions, end);
-
     const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const bool isStarted = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(input[0]);
-    close(output[1]);
+    const std::optional<Testing::PipedChild> child = Testing::SpawnPiped(program, argv.data(), envp.data());
+    if (!child)
+        return {};
     // The pipe holds far more than a few commands, so they can all be written before the driver reads any.
     const bool isWritten =
-        isStarted && write(input[1], commands.data(), commands.size()) == static_cast<ssize_t>(commands.size());
-    close(input[1]);
+        write(child->input, commands.data(), commands.size()) == static_cast<ssize_t>(commands.size());
+    close(child->input);
 
     Launch launch;
     std::string answers;
-    for (char byte; read(output[0], &byte, 1) == 1;) {
+    for (char byte; read(child->output, &byte, 1) == 1;) {
         if (byte == '\n' && launch.secondsToFirstAnswer == 0)
             launch.secondsToFirstAnswer =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         answers += byte;
     }
-    close(output[0]);
+    close(child->output);
 
     int status = 0;
     rusage usage{};
-    if (!isStarted || wait4(child, &status, 0, &usage) != child)
+    if (wait4(child->pid, &status, 0, &usage) != child->pid)
         return launch;
     constexpr double KilobytesInAMegabyte = 1024;
     launch.peakMegabytes = static_cast<double>(usage.ru_maxrss) / KilobytesInAMegabyte;

@@ -1,8 +1,7 @@
 #include "framework/settings/SettingsManager.h"
 #include "play/menu/Menu.h"
+#include "support/PipedChild.h"
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,24 +24,12 @@ public:
             argv.push_back(argument.data());
         argv.push_back(nullptr);
 
-        int input[2], output[2];
-        if (pipe(input) != 0 || pipe(output) != 0)
-            throw Error("Cannot make the driver's pipes");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        for (const int end : {input[0], input[1], output[0], output[1]})
-            posix_spawn_file_actions_addclose(&actions, end);
-        const int failure = posix_spawn(&_child, program.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(input[0]);
-        close(output[1]);
-        _input = input[1];
-        _output = output[0];
-        if (failure != 0)
+        const std::optional<Testing::PipedChild> child = Testing::SpawnPiped(program, argv.data(), environ);
+        if (!child)
             throw Error("Cannot start {}", program);
+        _child = child->pid;
+        _input = child->input;
+        _output = child->output;
     }
 
     ~DriverProcess()

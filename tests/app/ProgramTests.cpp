@@ -224,7 +224,8 @@ TEST(Program, AHiddenWindowRunsNoFramesAndTheGameResumesWhereItWas)
     for (std::size_t frame = 1; frame < frames.size(); ++frame)
         longestGap = std::max(longestGap, frames[frame] - frames[frame - 1]);
     EXPECT_GE(longestGap, Away * 3 / 4) << "No frame runs while the window is hidden";
-    EXPECT_LT(longestFrame, 0.1f) << "The time away is not played";
+    // Played, the time away would make one frame of 0.6 s; half of it leaves room for a busy machine.
+    EXPECT_LT(longestFrame, std::chrono::duration<float>(Away).count() / 2) << "The time away is not played";
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ public:
         setenv("SDL_VIDEODRIVER", "x11", true);
     }
 
+    /// Sends an event, through a connection of its own, to a window that has gone, and reads the server's answer: an
+    /// error, which Xlib's own handler answers by ending the process.
+    static void SendToAWindowThatHasGone();
+
     ~VirtualDisplay()
     {
         kill(_server, SIGTERM);

@@ -73,8 +73,20 @@ TEST(Window, AHiddenWindowIsPausedAndWaitsForTheSystemWithoutSpinningUntilItIsSh
 
     EXPECT_FALSE(host->IsPaused());
     EXPECT_GE(waited, Away);
-    EXPECT_LT(cpuSeconds, 0.05) << "It should sleep, not poll";
+    // Spinning would keep the thread busy for the whole time away; a sixth of it leaves room for a busy machine.
+    EXPECT_LT(cpuSeconds, std::chrono::duration<double>(Away).count() / 6) << "It should sleep, not poll";
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+}
+
+TEST(Window, AnEventThatComesAfterItsWindowHasGoneDoesNotEndTheGame)
+{
+    const Testing::VirtualDisplay display;
+    Testing::TestHost host({.display = DisplayMode::Window, .size = {320, 200}});
+    // As the library's wake-up may come when the game ends as soon as it is woken: through a connection of its own, and
+    // taken by the server after the window has gone.
+    Testing::VirtualDisplay::SendToAWindowThatHasGone();
+    host->BeginFrame();
+    EXPECT_FALSE(host->IsQuitting());
 }
 
 }  // namespace

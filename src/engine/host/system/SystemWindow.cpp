@@ -4,6 +4,8 @@
 #include "engine/host/system/SystemInput.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 #include <algorithm>
 
@@ -20,11 +22,27 @@ std::string Take(char* text)
     return text ? text : "";
 }
 
+XErrorHandler otherXErrors = nullptr;
+
+// A game that waits for the system is woken by an event that the library sends its window through a second connection
+// to the X server. The server may take it after the window has gone, when the game ended at once (closed, say, while
+// hidden), and answers with an error that would end the game at its last step. The event has nowhere to go, and that
+// is all; every other error goes where it went before.
+int OnXError(::Display* display, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow && error->request_code == X_SendEvent)
+        return 0;
+    return otherXErrors(display, error);
+}
+
 /// Keeps the library running.
 struct Library {
-    explicit Library(DisplayMode display)
+    explicit Library(DisplayMode display) : isReal(display == DisplayMode::Window)
     {
-        const bool isReal = display == DisplayMode::Window;
+        if (isReal) {
+            XInitThreads();  // Xlib wants it before any other of its calls; the library makes it too.
+            otherXErrors = XSetErrorHandler(OnXError);  // Before the library starts: it passes on to what it found.
+        }
         const bool isDriverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
         if (!isReal)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -42,7 +60,14 @@ struct Library {
             Log::Warning("Gamepads will not work: {}", SDL_GetError());
     }
     Library(const Library&) = delete;
-    ~Library() { SDL_Quit(); }
+    ~Library()
+    {
+        SDL_Quit();
+        if (isReal)
+            XSetErrorHandler(otherXErrors);
+    }
+
+    bool isReal;
 };
 
 // The app is paused while nobody can see it. A window that only lost the focus is still seen, and plays on.

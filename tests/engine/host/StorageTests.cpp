@@ -59,6 +59,34 @@ TEST(Storage, OneGameAFolderAndItsLeftoversAreRemoved)
     EXPECT_EQ(FileOperations().Read(data.Path() / "UserData/settings.json"), "kept");
 }
 
+TEST(Storage, OnlyTheGamesOwnLeftoversAreRemovedFromAFolderThePlayerShares)
+{
+    // A data folder given by the player may hold their own files, and folders of them, and damaged files kept aside.
+    const std::string_view others[] = {
+        "notes.temp",
+        "UserData/draft.temp",
+        "UserData/report.1-2.temp.txt",
+        "UserData/scores.x-2.temp",
+        "Projects/thesis/chapter.12-3.temp",
+        "UserData/userdata.data.damaged-20261230-021414/userdata.data.7-1.temp",
+    };
+    const std::string theirs = "the player's";
+    TestHost host;
+    for (const std::string_view name : others)
+        host.data.Write(name, theirs);
+    host.data.Write("UserData/settings.json", "kept");
+    host.data.Write("UserData/settings.json.temp", "killed");
+    host.data.Write("preferences.json.4711-0.temp", "killed");
+    host.data.Write("Screenshots/[1280x720]20261230021414.png.4711-3.temp", "killed");
+
+    host.Restart();
+    for (const std::string_view name : others)
+        EXPECT_EQ(FileOperations().Read(host.data.Path() / name), theirs) << name;
+    for (const std::string_view name : {"UserData/settings.json.temp", "preferences.json.4711-0.temp",
+                                        "Screenshots/[1280x720]20261230021414.png.4711-3.temp"})
+        EXPECT_FALSE(std::filesystem::exists(host.data.Path() / name)) << name;
+}
+
 TEST(Storage, AWatcherNeverSeesAFileEmptyOrPartialWhileTwoProcessesWriteIt)
 {
     const TemporaryFolder shared;

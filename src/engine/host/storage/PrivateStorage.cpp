@@ -24,11 +24,25 @@ fs::path TemporaryFor(const fs::path& file)
     return fmt::format("{}.{}-{}{}", file.string(), getpid(), written++, PrivateStorage::TemporaryEnding);
 }
 
-/// Such as "settings.json.4711-3.temp", or "settings.json.temp" as earlier games named it.
+/// A temporary file of the game's own: "settings.json.4711-3.temp", or "settings.json.temp" beside the settings, as
+/// earlier games named it. The player's own files that end in ".temp" are none of these.
 bool IsLeftover(const fs::path& file)
 {
     const std::string name = file.filename().string();
-    return name.size() > PrivateStorage::TemporaryEnding.size() && name.ends_with(PrivateStorage::TemporaryEnding);
+    if (!name.ends_with(PrivateStorage::TemporaryEnding))
+        return false;
+    const std::string_view stem =
+        std::string_view(name).substr(0, name.size() - PrivateStorage::TemporaryEnding.size());
+    const std::size_t dash = stem.rfind('-');
+    const std::size_t dot = stem.rfind('.', dash);
+    const auto isNumber = [](std::string_view digits) {
+        return !digits.empty() && std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; });
+    };
+    if (dash != std::string_view::npos && dot != std::string_view::npos && dot > 0 &&
+        isNumber(stem.substr(dot + 1, dash - dot - 1)) && isNumber(stem.substr(dash + 1)))
+        return true;
+    std::error_code unreadable;
+    return !stem.empty() && fs::is_regular_file(file.parent_path() / stem, unreadable);
 }
 
 }  // namespace
@@ -70,10 +84,15 @@ void PrivateStorage::Claim()
 void PrivateStorage::RemoveLeftovers() const
 {
     std::error_code error;
+    // The game writes in the folder and in the folders right below it; what lies deeper, as in a damaged folder kept
+    // aside, is not its to remove.
     for (auto entry = fs::recursive_directory_iterator(_folder, error); !error && entry != fs::end(entry);
-         entry.increment(error))
+         entry.increment(error)) {
+        if (entry.depth() > 0)
+            entry.disable_recursion_pending();
         if (entry->is_regular_file(error) && IsLeftover(entry->path()) && fs::remove(entry->path(), error))
             Log::Info("Removed {}, which an earlier run left behind", entry->path().string());
+    }
 }
 
 fs::path PrivateStorage::PathOf(std::string_view relative) const

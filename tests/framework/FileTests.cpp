@@ -1,4 +1,5 @@
 #include "framework/Device.h"
+#include "framework/files/CheckedFile.h"
 #include "framework/files/CorvEncryptor.h"
 #include "framework/files/CorvSaveSystemXml.h"
 #include "framework/values/Data.h"
@@ -61,6 +62,21 @@ TEST_F(Files, AFailedSaveOrBackupLeavesTheOldFile)
     Backup("missing", "file");
     EXPECT_THAT(game->log.errors, Contains(HasSubstr("missing")));
     EXPECT_EQ(File("file"), "old");
+}
+
+TEST_F(Files, AFileThatCannotBeKeptAsideStaysWhereItIs)
+{
+    // A path just short enough to be opened, which every name with the ending would make too long to look at.
+    constexpr std::size_t Longest = 4095;
+    const std::string_view ending = ".damaged-20261230-021414";
+    std::string path;
+    while (host.data.Path().string().size() + 1 + path.size() + 201 < Longest - ending.size())
+        path += std::string(200, 'a') + "/";
+    path += std::string(Longest - host.data.Path().string().size() - 1 - path.size() - ending.size() + 1, 'b');
+    host.data.Write(path, "damaged");
+
+    EXPECT_THROW(CheckedFile::KeepAside(path, ending), FileError);
+    EXPECT_EQ(File(path), "damaged");
 }
 
 TEST_F(Files, WorkersGiveTheSameBytes)

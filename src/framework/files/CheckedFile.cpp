@@ -114,9 +114,16 @@ std::string KeepAside(std::string_view path, std::string_view ending)
 {
     const fs::path file = Storage().PathOf(path);
     fs::path kept = file.string() + std::string(ending);
-    std::error_code unreachable;
-    for (int number = 2; fs::symlink_status(kept, unreachable).type() != fs::file_type::not_found; ++number)
+    for (int number = 2;; ++number) {
+        std::error_code unreachable;
+        if (fs::symlink_status(kept, unreachable).type() == fs::file_type::not_found)
+            break;
+        // A name that cannot be looked at may be taken, and so may every later one: the file stays where it is.
+        if (unreachable)
+            throw FileError(unreachable, fmt::format("Cannot keep {} aside as {}: {}", file.string(),
+                                                     kept.filename().string(), unreachable.message()));
         kept = fmt::format("{}{}-{}", file.string(), ending, number);
+    }
     Storage().Files().Rename(file, kept);
     return kept.filename().string();
 }

@@ -138,6 +138,11 @@ TEST(Storage, AFileLargerThanAnyTheGameWritesIsNotRead)
     host->storage.WriteAtomically(file, std::string(FileOperations::LargestFile + 1, 'x'));
     EXPECT_THROW(FileOperations().Read(file, FileOperations::LargestFile), DataError);
     EXPECT_EQ(FileOperations().Read(file, FileOperations::LargestFile + 1)->size(), FileOperations::LargestFile + 1);
+
+    // A file whose size the file system does not tell, as a device that a save's name leads to, has no end.
+    const std::filesystem::path untold = "/proc/self/status";
+    ASSERT_EQ(std::filesystem::file_size(untold), 0);
+    EXPECT_THROW(FileOperations().Read(untold, 100), DataError);
 }
 
 TEST(Storage, PathsStayInside)

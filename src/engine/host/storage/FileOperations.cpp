@@ -46,12 +46,17 @@ public:
         return static_cast<std::size_t>(status.st_size);
     }
 
-    std::string ReadAll() const
+    /// Stops past `largest`, so that what holds more answers `largest` + 1 bytes.
+    std::string ReadAll(std::size_t largest) const
     {
         std::string bytes;
         char block[16384];
-        while (const std::size_t count = CheckResult(read(_descriptor, block, sizeof block), "read"))
+        while (bytes.size() <= largest) {
+            const std::size_t count = CheckResult(read(_descriptor, block, sizeof block), "read");
+            if (count == 0)
+                break;
             bytes.append(block, count);
+        }
         return bytes;
     }
 
@@ -93,7 +98,11 @@ std::optional<std::string> FileOperations::Read(const Path& file, std::size_t la
     const OpenFile open(file, O_RDONLY, {});
     if (const std::size_t size = open.Size(); size > largest)
         throw DataError("{} is larger than any file the game writes: {} bytes", file.string(), size);
-    return open.ReadAll();
+    // The size told is not all: a device has none, and a file may grow while it is read.
+    std::string bytes = open.ReadAll(largest);
+    if (bytes.size() > largest)
+        throw DataError("{} is larger than any file the game writes: more than {} bytes", file.string(), largest);
+    return bytes;
 }
 
 void FileOperations::CreateFolders(const Path& folder)

@@ -315,9 +315,14 @@ TEST_F(Progress, ADamagedCheckAloneLosesNothingAndAnOldSaveLoadsAsBefore)
     EXPECT_EQ(ScoreAtNextLaunch(), 200) << "as a save of a game that wrote no check";
     EXPECT_THAT(Notices(), IsEmpty());
     EXPECT_THAT(KeptNames(), IsEmpty());
+    // An unchecked save may be damaged unseen, and does not replace the backup; the save after it, checked, does.
     Score(300);
     host.data.Write(SaveFile, "damaged");
-    EXPECT_EQ(ScoreAtNextLaunch(), 200) << "the unchecked save became a checked backup";
+    EXPECT_EQ(ScoreAtNextLaunch(), 100) << "the backup of the last checked save";
+    Score(400);
+    Score(500);
+    host.data.Write(SaveFile, "damaged");
+    EXPECT_EQ(ScoreAtNextLaunch(), 400);
 }
 
 /// Makes a folder refuse writes, even to root, while it lives.

@@ -95,9 +95,10 @@ void UserDataManager::LoadUserData()
 
 void UserDataManager::SaveUserData() const
 {
-    // Only a save file that has been read back sound may replace the backup, which is else the only good copy.
+    // Only a save file whose check holds may replace the backup, which is else the only good copy: one that has no
+    // check, or a damaged one, reads as it is, and may be damaged itself.
     CheckedFile::Contents current = CheckedFile::Read(SavePath);
-    if (RecordIn(SavePath, current)) {
+    if (RecordIn(SavePath, current) && current.state == State::Held) {
         try {
             CheckedFile::Write(BackupPath, current.bytes);
         } catch (const FileError& error) {

@@ -143,6 +143,21 @@ TEST_F(DrivenLevel, ThePilotWaitsThroughARespawn)
     EXPECT_GT(glm::length(Velocity()), 1);
 }
 
+TEST_F(DrivenLevel, APilotInAPauseSaysTheClockStoodLetsGoAndSteersAgainAfterIt)
+{
+    Enter(1);
+    Do("key Escape\nuntil visible Resume");
+    const Json paused = driver->Execute("pilot Level01 2");
+    EXPECT_FALSE(paused.At("ok").AsBool());
+    EXPECT_THAT(paused.At("error").AsString(), testing::StartsWith("The level's clock stood or crawled: 0.0 of 2 s"));
+    EXPECT_EQ(paused.At("stopped").AsString(), "time");
+
+    Do("tap Resume\nuntil visible Up");
+    ASSERT_FALSE(Running().isPaused);
+    EXPECT_EQ(Do("pilot Level01 2").At("stopped").AsString(), "time");
+    EXPECT_GT(glm::length(Velocity()), 1);  // Its thumbs were not left on a button that the pause had taken.
+}
+
 TEST_F(DrivenLevel, WhereFindsTheLevelsObjectBeforeAWidgetOfThatName)
 {
     AddToLevel(R"({ "name": "Star", "position": [1, 2, 3] },)");

@@ -99,7 +99,8 @@ void Fly(Driver& driver, std::optional<Pilot>& pilot, Arguments& arguments, Json
         pilot.emplace(ReadRoute(route), *PlayerSpawner::Instance()->currentPlayerBall);
 
     const double limit = seconds.value_or(LongestRunSeconds);
-    const double end = Time::Now() + limit;
+    const double begun = Time::Now();
+    const double end = begun + limit;
     const double lastChance = Time::UnscaledNow() + 2 * limit;  // Should the level's clock stand, as in a pause.
     Vector3 lastSeen = pilot->BallPosition();
     const auto steer = [&] {
@@ -113,11 +114,13 @@ void Fly(Driver& driver, std::optional<Pilot>& pilot, Arguments& arguments, Json
     driver.RunUntil(steer, "the end of the route", std::numeric_limits<double>::infinity());
     const std::string stopped = HowItStopped(*level);
     answer["stopped"] = stopped;
-    driver.RunUntil([&] { return pilot->MayMove(); }, "the pilot's thumbs", 1);  // Letting go is a move too.
+    const bool hasClockStood = level->IsPlaying() && Time::Now() < end;
+    if (!hasClockStood)  // A person's reaction goes by the level's clock, which a pause stops.
+        driver.RunUntil([&] { return pilot->MayMove(); }, "the pilot's thumbs", 1);  // Letting go is a move too.
     pilot->LiftFingers();
     driver.RunUntil([] { return !Host::Current().input.HasQueuedEvents(); }, "the game to feel the thumbs lift", 1);
-    if (level->IsPlaying() && Time::Now() < end)
-        throw Error("The level's clock stood or crawled: {:.1f} of {} s passed", limit - (end - Time::Now()), limit);
+    if (hasClockStood)
+        throw Error("The level's clock stood or crawled: {:.1f} of {} s passed", Time::Now() - begun, limit);
     if (seconds || stopped == "goal")
         return;
     const auto where = fmt::format("({:.2f}, {:.2f}, {:.2f})", lastSeen.x, lastSeen.y, lastSeen.z);

@@ -133,6 +133,20 @@ TEST_F(DrivenLevel, AMissingRouteIsAnsweredWithTheFileLookedFor)
     }
 }
 
+TEST_F(DrivenLevel, ARouteNamedAfterAnotherIsTheOneTakenAndAMistakeInItNamesItsFile)
+{
+    Enter(1);
+    EXPECT_EQ(Do("pilot Level01 1").At("stopped").AsString(), "time");
+    EXPECT_EQ(Do(fmt::format("pilot {} 30", RouteOffTheRoad())).At("stopped").AsString(), "death");
+
+    Do("until state EnableTimer");
+    content.Write("Cut.json", R"([ { "along": "Course" }, )");
+    const std::string cut = (content.Path() / "Cut.json").string();
+    const Json answer = driver->Execute(fmt::format("pilot {} 1", cut));
+    EXPECT_FALSE(answer.At("ok").AsBool());
+    EXPECT_THAT(answer.At("error").AsString(), testing::StartsWith(cut + ": parse error at line 1, column "));
+}
+
 TEST_F(DrivenLevel, ThePilotWaitsThroughARespawn)
 {
     Enter(1);

@@ -479,6 +479,7 @@ TEST_F(Progress, RefusesTheEntriesThatCannotBePlayedAndKeepsTheirRecordsApart)
                     {"Levels/Level02.json", R"({ "guid": "a079189e", "level": 2, "levelName": "Levels/Lev)"},
                     {"Levels/Level03.json", R"({ "guid": "g03", "level": 3,
                         "unlockCondition": { "conditionType": "LevelClear", "targetLevel": 14 } })"},
+                    {"Levels/Level04.json", R"({ "level": 4 })"},
                     {"Levels/Level10.json", R"({ "guid": "g10", "level": 10, "nextLevel": "Levels/Level14" })"},
                     {"Levels/Level11.json", R"({ "guid": "g10", "level": 11, "nextLevel": "Levels/Level15" })"},
                     {"Levels/Level12.json", R"({ "guid": "g12", "level": 11 })"},
@@ -490,6 +491,8 @@ TEST_F(Progress, RefusesTheEntriesThatCannotBePlayedAndKeepsTheirRecordsApart)
             StartsWith("Level 2 cannot be loaded: Levels/Level02.json: parse error at line 1, column 59: "),
             "Level 3 cannot be loaded: Levels/Level03.json: field 'unlockCondition': there is no level 14 to clear; "
             "the levels are 1 to 13",
+            "Level 4 cannot be loaded: Levels/Level04.json: field 'guid': it is missing, and each level needs one of "
+            "its own",
             "Level 11 cannot be loaded: Levels/Level11.json: field 'guid': Levels/Level10.json has the same "
             "guid, and each level needs one of its own",
             "Level 12 cannot be loaded: Levels/Level12.json: field 'level': it is 11, but its place in the list "
@@ -500,7 +503,7 @@ TEST_F(Progress, RefusesTheEntriesThatCannotBePlayedAndKeepsTheirRecordsApart)
             "Levels/Level11.json: field 'nextLevel': Levels/Level15.json: there is no such file"));
     const auto& levels = Manager().levelDatas;
     ASSERT_EQ(levels.size(), 13u);
-    for (const int refused : {2, 3, 11, 12, 13}) {
+    for (const int refused : {2, 3, 4, 11, 12, 13}) {
         const LevelData& level = *levels[refused - 1];
         EXPECT_EQ(level.level, refused);
         EXPECT_EQ(level.CheckStatus(), LevelData::LevelDataStatus::Unavailable);
@@ -511,7 +514,7 @@ TEST_F(Progress, RefusesTheEntriesThatCannotBePlayedAndKeepsTheirRecordsApart)
     EXPECT_EQ(levels[0]->CheckStatus(), LevelData::LevelDataStatus::Unlocked);
     EXPECT_EQ(levels[9]->nextLevel, nullptr);
     EXPECT_EQ(levels[10]->nextLevel, nullptr);
-    EXPECT_EQ(Manager().userData.LevelScoreDatas.size(), 8u);  // One for each level that can be played.
+    EXPECT_EQ(Manager().userData.LevelScoreDatas.size(), 7u);  // One for each level that can be played.
     EXPECT_FALSE(Manager().userData.LevelScoreDatas.Contains(""));
 
     // Level 11's result never lands in level 10's record, nor does a code carry it there.

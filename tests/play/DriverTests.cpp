@@ -133,6 +133,20 @@ TEST_F(DrivenLevel, AMissingRouteIsAnsweredWithTheFileLookedFor)
     }
 }
 
+TEST_F(DrivenLevel, ARouteNamedAfterAnotherIsTheOneTakenAndAMistakeInItNamesItsFile)
+{
+    Enter(1);
+    EXPECT_EQ(Do("pilot Level01 1").At("stopped").AsString(), "time");
+    EXPECT_EQ(Do(fmt::format("pilot {} 30", RouteOffTheRoad())).At("stopped").AsString(), "death");
+
+    Do("until state EnableTimer");
+    content.Write("Cut.json", R"([ { "along": "Course" }, )");
+    const std::string cut = (content.Path() / "Cut.json").string();
+    const Json answer = driver->Execute(fmt::format("pilot {} 1", cut));
+    EXPECT_FALSE(answer.At("ok").AsBool());
+    EXPECT_THAT(answer.At("error").AsString(), testing::StartsWith(cut + ": parse error at line 1, column "));
+}
+
 TEST_F(DrivenLevel, ThePilotWaitsThroughARespawn)
 {
     Enter(1);
@@ -141,6 +155,21 @@ TEST_F(DrivenLevel, ThePilotWaitsThroughARespawn)
     EXPECT_EQ(Running().deathCount, 1);
     EXPECT_EQ(Running().levelStateType, LevelStateType::EnableTimer);
     EXPECT_GT(glm::length(Velocity()), 1);
+}
+
+TEST_F(DrivenLevel, APilotInAPauseSaysTheClockStoodLetsGoAndSteersAgainAfterIt)
+{
+    Enter(1);
+    Do("key Escape\nuntil visible Resume");
+    const Json paused = driver->Execute("pilot Level01 2");
+    EXPECT_FALSE(paused.At("ok").AsBool());
+    EXPECT_THAT(paused.At("error").AsString(), testing::StartsWith("The level's clock stood or crawled: 0.0 of 2 s"));
+    EXPECT_EQ(paused.At("stopped").AsString(), "time");
+
+    Do("tap Resume\nuntil visible Up");
+    ASSERT_FALSE(Running().isPaused);
+    EXPECT_EQ(Do("pilot Level01 2").At("stopped").AsString(), "time");
+    EXPECT_GT(glm::length(Velocity()), 1);  // Its thumbs were not left on a button that the pause had taken.
 }
 
 TEST_F(DrivenLevel, WhereFindsTheLevelsObjectBeforeAWidgetOfThatName)

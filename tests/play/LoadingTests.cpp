@@ -160,6 +160,13 @@ TEST_F(BrokenLevel, APartLeftOutOrANameGivenTwiceIsToldInOneLine)
          "frames 1"},
         {R"("name": "Lookout")", R"("name": "Landing")", twice, "pilot " + route + " 0.5"},
         {R"("name": "Lookout")", R"("name": "Landing")", twice, "where Landing"},
+        // Two of one name side by side have one path, and their places tell them apart.
+        {R"({ "name": "FirstCorner",)",
+         R"({ "name": "Marker", "exit": false, "position": [30, 0, 0] },
+            { "name": "Marker", "exit": false, "position": [-30, 0, 0] }, { "name": "FirstCorner",)",
+         "'Marker' stands for '4_Level01/Course/Marker' at (30.00, 0.00, 0.00), and '4_Level01/Course/Marker' at "
+         "(-30.00, 0.00, 0.00) has that name too",
+         "where Marker"},
     };
     for (const auto& [from, to, line, then] : cases) {
         SCOPED_TRACE(to + then);

@@ -115,6 +115,9 @@ void LevelData::CheckCatalogue(std::vector<std::shared_ptr<LevelData>>& catalogu
             entry.refusal =
                 fmt::format("{}: field 'unlockCondition': there is no level {} to clear; the levels are 1 to {}",
                             entry.path, target, catalogue.size());
+        if (entry.IsPlayable() && entry.guid.empty())  // Its record would have no key of its own.
+            entry.refusal =
+                fmt::format("{}: field 'guid': it is missing, and each level needs one of its own", entry.path);
         if (entry.IsPlayable())
             if (const auto [first, isNew] = byGuid.emplace(entry.guid, &entry); !isNew)
                 entry.refusal =

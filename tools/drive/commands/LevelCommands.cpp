@@ -51,17 +51,33 @@ void ReportLevel(Json& state)
 }
 
 /// One of the routes kept with the tests, or else the file of that name.
-std::vector<Mark> ReadRoute(std::string name)
+std::filesystem::path RouteFile(std::string_view name)
 {
     if (name.empty())
-        name =
-            fmt::format("Level{:02}", Require(Require(LevelManager::Instance()->lockedLoadingScene).levelData).level);
-    const std::filesystem::path path = name.ends_with(".json") ? name : fmt::format("{}/{}.json", ROUTES_DIR, name);
+        return fmt::format("{}/Level{:02}.json", ROUTES_DIR,
+                           Require(Require(LevelManager::Instance()->lockedLoadingScene).levelData).level);
+    if (name.ends_with(".json"))
+        return name;
+    return fmt::format("{}/{}.json", ROUTES_DIR, name);
+}
+
+std::vector<Mark> ReadRoute(std::string_view name, const std::filesystem::path& path)
+{
     std::ifstream file(path);
     if (!file)
         throw Error("There is no route '{}': no file {}", name, std::filesystem::absolute(path).string());
-    return FromJson<std::vector<Mark>>(Json::Parse(std::string(std::istreambuf_iterator<char>(file), {})));
+    try {
+        return FromJson<std::vector<Mark>>(Json::Parse(std::string(std::istreambuf_iterator<char>(file), {})));
+    } catch (const DataError& error) {
+        throw Error("{}: {}", path.string(), error.what());
+    }
 }
+
+/// The pilot, and the file of the route that it follows.
+struct Piloting {
+    std::optional<Pilot> pilot;
+    std::filesystem::path route;
+};
 
 /// Between two lives, or before the first: the level goes on to `EnableTimer` by itself.
 bool IsBetweenLives(LevelStateType state)
@@ -83,9 +99,9 @@ std::string HowItStopped(const LevelManager& level)
     }
 }
 
-/// pilot [ROUTE [SECONDS]]. With the same ball, a later command goes on where this one stopped. Between lives it waits
-/// for the next. Without SECONDS it is meant to reach the goal, and fails when it does not.
-void Fly(Driver& driver, std::optional<Pilot>& pilot, Arguments& arguments, Json& answer)
+/// pilot [ROUTE [SECONDS]]. With the same ball and route, a later command goes on where this one stopped. Between lives
+/// it waits for the next. Without SECONDS it is meant to reach the goal, and fails when it does not.
+void Fly(Driver& driver, Piloting& piloting, Arguments& arguments, Json& answer)
 {
     const std::string route = arguments.IsEmpty() ? "" : arguments.Word("The route");
     const std::optional<double> seconds =
@@ -95,11 +111,16 @@ void Fly(Driver& driver, std::optional<Pilot>& pilot, Arguments& arguments, Json
         driver.RunUntil([&] { return !IsBetweenLives(level->levelStateType); }, "the next life");
     if (!level || !level->IsPlaying())
         throw Error("No level is being played");
-    if (!pilot || !pilot->HasBall())
-        pilot.emplace(ReadRoute(route), *PlayerSpawner::Instance()->currentPlayerBall);
+    std::optional<Pilot>& pilot = piloting.pilot;
+    if (const std::filesystem::path file = RouteFile(route); !pilot || !pilot->HasBall() || file != piloting.route) {
+        pilot.reset();
+        pilot.emplace(ReadRoute(route, file), *PlayerSpawner::Instance()->currentPlayerBall);
+        piloting.route = file;
+    }
 
     const double limit = seconds.value_or(LongestRunSeconds);
-    const double end = Time::Now() + limit;
+    const double begun = Time::Now();
+    const double end = begun + limit;
     const double lastChance = Time::UnscaledNow() + 2 * limit;  // Should the level's clock stand, as in a pause.
     Vector3 lastSeen = pilot->BallPosition();
     const auto steer = [&] {
@@ -113,11 +134,13 @@ void Fly(Driver& driver, std::optional<Pilot>& pilot, Arguments& arguments, Json
     driver.RunUntil(steer, "the end of the route", std::numeric_limits<double>::infinity());
     const std::string stopped = HowItStopped(*level);
     answer["stopped"] = stopped;
-    driver.RunUntil([&] { return pilot->MayMove(); }, "the pilot's thumbs", 1);  // Letting go is a move too.
+    const bool hasClockStood = level->IsPlaying() && Time::Now() < end;
+    if (!hasClockStood)  // A person's reaction goes by the level's clock, which a pause stops.
+        driver.RunUntil([&] { return pilot->MayMove(); }, "the pilot's thumbs", 1);  // Letting go is a move too.
     pilot->LiftFingers();
     driver.RunUntil([] { return !Host::Current().input.HasQueuedEvents(); }, "the game to feel the thumbs lift", 1);
-    if (level->IsPlaying() && Time::Now() < end)
-        throw Error("The level's clock stood or crawled: {:.1f} of {} s passed", limit - (end - Time::Now()), limit);
+    if (hasClockStood)
+        throw Error("The level's clock stood or crawled: {:.1f} of {} s passed", Time::Now() - begun, limit);
     if (seconds || stopped == "goal")
         return;
     const auto where = fmt::format("({:.2f}, {:.2f}, {:.2f})", lastSeen.x, lastSeen.y, lastSeen.z);
@@ -151,8 +174,9 @@ void AddLevelCommands(Driver& driver)
         answer["path"] = found.Path();
         answer["widget"] = found.FindAbove<Canvas>() != nullptr;
     });
-    driver.AddCommand("pilot", [&driver, pilot = std::make_shared<std::optional<Pilot>>()](
-                                   Arguments& arguments, Json& answer) { Fly(driver, *pilot, arguments, answer); });
+    driver.AddCommand("pilot", [&driver, piloting = std::make_shared<Piloting>()](Arguments& arguments, Json& answer) {
+        Fly(driver, *piloting, arguments, answer);
+    });
 }
 
 }  // namespace Corvane::Tumbra2::Drive

@@ -121,9 +121,18 @@ void WarnOfNamesakes(std::string_view name, const std::vector<SceneObject*>& bea
         return;
     taken = *bearers[0];
     const auto place = [](const SceneObject& object) {
-        return fmt::format("{}/{}", object.SceneName(), object.Path());
+        return fmt::format("'{}/{}'", object.SceneName(), object.Path());
     };
-    Log::Warning("'{}' stands for '{}', and '{}' has that name too", name, place(*bearers[0]), place(**other));
+    std::string first = place(*bearers[0]), namesake = place(**other);
+    if (first == namesake) {  // Siblings: only where they stand tells them apart.
+        const auto at = [](const SceneObject& object) {
+            const Vector3 position = object.transform.Position();
+            return fmt::format(" at ({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z);
+        };
+        first += at(*bearers[0]);
+        namesake += at(**other);
+    }
+    Log::Warning("'{}' stands for {}, and {} has that name too", name, first, namesake);
 }
 
 /// Depth first, in document order, leaving out the widgets.

@@ -1,8 +1,8 @@
 #include "gameplay/LevelManager.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/Scenes.h"
 #include "framework/scenes/CleanAssets.h"
+#include "framework/scenes/Passage.h"
 #include "framework/settings/SettingsManager.h"
 #include "framework/userdata/UserDataManager.h"
 #include "framework/utility/CallbackListExtensions.h"
@@ -257,7 +257,7 @@ Task<> LevelManager::LeaveFor(std::string sceneName)
     co_await PhysicsManager::ResetDefaultWorld();
     ItemDictionaryManager::ClearDictionary();
     CleanAssets::nextSceneName = sceneName;
-    Scenes::Load("1_CleanAssets");
+    LoadPassage("1_CleanAssets");
 }
 
 void LevelManager::TransferPlayer(Vector3 toPosition)

@@ -90,6 +90,32 @@ TEST(Program, AMistakeAtTheStartGivesOneClearMessage)
     }
 }
 
+TEST(Program, AScenePassedThroughOnTheWayToALevelOrBackEndsTheGameInOneLineWhenItCannotBeLoaded)
+{
+    // Without the loading screen no level can be reached, and without the clean-up after a level none can be left.
+    const TemporaryFolder here;
+    const struct {
+        const char* scene;
+        const char* commands;
+    } cases[] = {
+        {"1_Loading", "until state EnableTimer"},
+        {"1_CleanAssets", "until state EnableTimer\nkey Escape\nuntil visible Quit\ntap Quit\nuntil scene 0_MainMenu"},
+    };
+    for (const auto& [scene, commands] : cases) {
+        here.Write(fmt::format("{}/Scenes/{}.json", scene, scene), R"({"objects": [{"name": "Cut)");
+        const Outcome outcome =
+            Shell(here, fmt::format("printf '{}\\n' | timeout 60 \"$BUILD\"/tumbra2-drive --no-draw "
+                                    "--data data-{} --content {} --level 1",
+                                    commands, scene, scene));
+        EXPECT_EQ(outcome.status, 1) << scene;
+        EXPECT_THAT(outcome.output, HasSubstr(fmt::format("tumbra2-drive: Scenes/{}.json: parse error", scene)));
+        const std::regex said("^tumbra2-drive: ", std::regex::multiline);
+        EXPECT_EQ(std::distance(std::sregex_iterator(outcome.output.begin(), outcome.output.end(), said), {}), 1)
+            << outcome.output;
+        EXPECT_THAT(outcome.output, testing::Not(HasSubstr("error: "))) << outcome.output;
+    }
+}
+
 TEST(Program, ASecondCopyOnTheSameDataFolderSaysSoAndLeaves)
 {
     const TemporaryFolder here;

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Resources.h"
-#include "engine/scene/Scenes.h"
 #include "framework/Namespaces.h"
+#include "framework/scenes/Passage.h"
 
 namespace Corvane::Tumbra2 {
 
@@ -18,7 +18,7 @@ private:
     void Start() override
     {
         Resources::UnloadUnused();
-        Scenes::Load(nextSceneName);
+        LoadPassage(nextSceneName);
     }
 };
 

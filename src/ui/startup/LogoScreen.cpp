@@ -8,6 +8,7 @@
 #include "engine/widgets/layout/Canvas.h"
 #include "framework/LaunchOptions.h"
 #include "framework/scenes/GCManager.h"
+#include "framework/scenes/Passage.h"
 #include "framework/userdata/UserDataManager.h"
 #include "gameplay/effects/TransitionManager.h"
 #include "gameplay/sound/BgmManager.h"
@@ -46,7 +47,7 @@ Task<> StartManagersForShortcut()
 void GoToLoading(const CrossSceneDataContainer::NextLoadingScene& request)
 {
     CrossSceneDataContainer::nextLoadingScene = std::make_shared<CrossSceneDataContainer::NextLoadingScene>(request);
-    TransitionManager::Instance()->StartTransition(Color::Black, 1, [] { Scenes::Load("1_Loading"); });
+    TransitionManager::Instance()->StartTransition(Color::Black, 1, [] { LoadPassage("1_Loading"); });
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "ui/menu/levels/LevelCardsController.h"
 
-#include "engine/scene/Scenes.h"
 #include "framework/scenes/CrossSceneDataContainer.h"
+#include "framework/scenes/Passage.h"
 #include "framework/userdata/UserDataManager.h"
 #include "gameplay/effects/TransitionManager.h"
 #include "ui/framework/controls/UISFXManager.h"
@@ -169,7 +169,7 @@ Task<> LevelCardsController::EnterLevel(std::shared_ptr<LevelData> levelData)
     request->levelData = levelData;
     CrossSceneDataContainer::nextLoadingScene = request;
     Play(Sound::StartGame);
-    TransitionManager::Instance()->StartTransition(Color::Black, EnterSeconds, [] { Scenes::Load("1_Loading"); });
+    TransitionManager::Instance()->StartTransition(Color::Black, EnterSeconds, [] { LoadPassage("1_Loading"); });
 }
 
 void LevelCardsController::Describe(Contract<LevelCardsController>& contract)

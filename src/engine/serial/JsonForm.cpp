@@ -67,7 +67,7 @@ private:
     {
         const EnumShape::Entry* entry = json.IsString() ? shape.Find(json.AsString()) : shape.Find(json.AsInteger());
         if (!entry && (json.IsString() || IsAuthored()))
-            throw DataError("{} is no {}", json.Text(), shape.name);
+            throw DataError("{}", shape.Refusal(json.Text()));
         SetInteger(value, *shape.storage, entry ? entry->number : json.AsInteger());
     }
 

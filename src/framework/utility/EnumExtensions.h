@@ -20,7 +20,7 @@ E ToEnum(std::string_view text)
 {
     E value{};
     if (!TryParse(ViewOf(value), text))
-        throw DataError("'{}' is no {}", text, ShortTypeName(typeid(E)));
+        throw DataError("{}", ViewOf(value).shape->template As<EnumShape>().Refusal(fmt::format("'{}'", text)));
     return value;
 }
 

@@ -82,7 +82,7 @@ TEST(JsonForm, NamesTheFieldOfAMistake)
         {R"({"chips": 256})", "field 'chips': 256 is out of range"},
         {R"({"turn": true})", "field 'turn': expected a list of values or an object, found true"},
         {R"({"friends": ["here"]})", "field 'friends.0': expected a list of values or an object, found \"here\""},
-        {R"({"coats": {"Shiny": 1}})", "\"Shiny\" is no Finish"},
+        {R"({"coats": {"Shiny": 1}})", "\"Shiny\" is none of Matte, Glossy"},
         {"{\n\"radius\": }", "line 2"},
         {std::string(100'000, '['), "nested too deeply"}};
     for (const auto& [text, message] : cases)

@@ -99,6 +99,15 @@ std::string EnumShape::Text(std::int64_t number) const
     return entry ? std::string(entry->name) : std::to_string(number);
 }
 
+std::string EnumShape::Refusal(std::string_view value) const
+{
+    constexpr std::size_t Most = 12;  // A long list, such as the keys of a keyboard, is told by its start.
+    std::string names;
+    for (std::size_t index = 0; index < std::min(entries.size(), Most); ++index)
+        names.append(index == 0 ? "" : ", ").append(entries[index].name);
+    return fmt::format("{} is none of {}{}", value, names, entries.size() > Most ? ", ..." : "");
+}
+
 const RecordShape& RecordShape::Of(const std::type_info& type)
 {
     const std::scoped_lock lock(TheRegistry().mutex);

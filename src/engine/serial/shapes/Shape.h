@@ -79,6 +79,8 @@ struct EnumShape : Shape {
     const Entry* Find(std::int64_t number) const;
     /// The value's name, or its number when it has none.
     std::string Text(std::int64_t number) const;
+    /// What a mistaken value is told: "\"Hardest\" is none of Easy, Normal, Hard".
+    std::string Refusal(std::string_view value) const;
 };
 
 struct ListShape : Shape {

@@ -480,6 +480,14 @@ TEST_F(Progress, RefusesTheEntriesThatCannotBePlayedAndKeepsTheirRecordsApart)
                     {"Levels/Level03.json", R"({ "guid": "g03", "level": 3,
                         "unlockCondition": { "conditionType": "LevelClear", "targetLevel": 14 } })"},
                     {"Levels/Level04.json", R"({ "level": 4 })"},
+                    {"Levels/Level05.json", R"({ "guid": "g05", "level": 5,
+                        "unlockCondition": { "conditionType": "LevelClear", "targetLevel": 5 } })"},
+                    {"Levels/Level06.json", R"({ "guid": "g06", "level": 6,
+                        "unlockCondition": { "conditionType": "LevelClear", "targetLevel": 8 } })"},
+                    {"Levels/Level07.json", R"({ "guid": "g07", "level": 7,
+                        "unlockCondition": { "conditionType": "LevelClear", "targetLevel": 6 } })"},
+                    {"Levels/Level08.json", R"({ "guid": "g08", "level": 8,
+                        "unlockCondition": { "conditionType": "LevelClear", "targetLevel": 7 } })"},
                     {"Levels/Level10.json", R"({ "guid": "g10", "level": 10, "nextLevel": "Levels/Level14" })"},
                     {"Levels/Level11.json", R"({ "guid": "g10", "level": 11, "nextLevel": "Levels/Level15" })"},
                     {"Levels/Level12.json", R"({ "guid": "g12", "level": 11 })"},
@@ -493,6 +501,14 @@ TEST_F(Progress, RefusesTheEntriesThatCannotBePlayedAndKeepsTheirRecordsApart)
             "the levels are 1 to 13",
             "Level 4 cannot be loaded: Levels/Level04.json: field 'guid': it is missing, and each level needs one of "
             "its own",
+            "Level 5 cannot be loaded: Levels/Level05.json: field 'unlockCondition': it opens when level 5 is "
+            "cleared, which is itself, so it never opens",
+            "Level 6 cannot be loaded: Levels/Level06.json: field 'unlockCondition': it opens when level 8 is "
+            "cleared, which in the end waits for it, so it never opens",
+            "Level 7 cannot be loaded: Levels/Level07.json: field 'unlockCondition': it opens when level 6 is "
+            "cleared, which in the end waits for it, so it never opens",
+            "Level 8 cannot be loaded: Levels/Level08.json: field 'unlockCondition': it opens when level 7 is "
+            "cleared, which in the end waits for it, so it never opens",
             "Level 11 cannot be loaded: Levels/Level11.json: field 'guid': Levels/Level10.json has the same "
             "guid, and each level needs one of its own",
             "Level 12 cannot be loaded: Levels/Level12.json: field 'level': it is 11, but its place in the list "
@@ -503,7 +519,7 @@ TEST_F(Progress, RefusesTheEntriesThatCannotBePlayedAndKeepsTheirRecordsApart)
             "Levels/Level11.json: field 'nextLevel': Levels/Level15.json: there is no such file"));
     const auto& levels = Manager().levelDatas;
     ASSERT_EQ(levels.size(), 13u);
-    for (const int refused : {2, 3, 4, 11, 12, 13}) {
+    for (const int refused : {2, 3, 4, 5, 6, 7, 8, 11, 12, 13}) {
         const LevelData& level = *levels[refused - 1];
         EXPECT_EQ(level.level, refused);
         EXPECT_EQ(level.CheckStatus(), LevelData::LevelDataStatus::Unavailable);
@@ -514,7 +530,7 @@ TEST_F(Progress, RefusesTheEntriesThatCannotBePlayedAndKeepsTheirRecordsApart)
     EXPECT_EQ(levels[0]->CheckStatus(), LevelData::LevelDataStatus::Unlocked);
     EXPECT_EQ(levels[9]->nextLevel, nullptr);
     EXPECT_EQ(levels[10]->nextLevel, nullptr);
-    EXPECT_EQ(Manager().userData.LevelScoreDatas.size(), 7u);  // One for each level that can be played.
+    EXPECT_EQ(Manager().userData.LevelScoreDatas.size(), 3u);  // One for each level that can be played.
     EXPECT_FALSE(Manager().userData.LevelScoreDatas.Contains(""));
 
     // Level 11's result never lands in level 10's record, nor does a code carry it there.

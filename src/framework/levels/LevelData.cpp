@@ -115,6 +115,22 @@ void LevelData::CheckCatalogue(std::vector<std::shared_ptr<LevelData>>& catalogu
             entry.refusal =
                 fmt::format("{}: field 'unlockCondition': there is no level {} to clear; the levels are 1 to {}",
                             entry.path, target, catalogue.size());
+        if (entry.IsPlayable()) {  // A level that in the end waits for itself stays locked for good.
+            const auto waitsFor = [&](const LevelData& level) -> const LevelData* {
+                const int target = level.unlockCondition.targetLevel;
+                if (level.unlockCondition.conditionType != UnlockCondition::UnlockConditionType::LevelClear ||
+                    target < 1 || static_cast<std::size_t>(target) > catalogue.size())
+                    return nullptr;
+                return catalogue[target - 1].get();
+            };
+            const LevelData* waited = waitsFor(entry);
+            for (std::size_t step = 0; waited && waited != &entry && step < catalogue.size(); ++step)
+                waited = waitsFor(*waited);
+            if (const int target = entry.unlockCondition.targetLevel; waited == &entry)
+                entry.refusal = fmt::format(
+                    "{}: field 'unlockCondition': it opens when level {} is cleared, {}, so it never opens", entry.path,
+                    target, target == place ? "which is itself" : "which in the end waits for it");
+        }
         if (entry.IsPlayable() && entry.guid.empty())  // Its record would have no key of its own.
             entry.refusal =
                 fmt::format("{}: field 'guid': it is missing, and each level needs one of its own", entry.path);

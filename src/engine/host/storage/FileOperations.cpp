@@ -46,7 +46,7 @@ public:
         return static_cast<std::size_t>(status.st_size);
     }
 
-    /// Stops past `largest`, so that what holds more answers `largest` + 1 bytes.
+    /// Stops once past `largest`, so that what holds more answers more than `largest` bytes, at most a block more.
     std::string ReadAll(std::size_t largest) const
     {
         std::string bytes;

@@ -24,8 +24,8 @@ fs::path TemporaryFor(const fs::path& file)
     return fmt::format("{}.{}-{}{}", file.string(), getpid(), written++, PrivateStorage::TemporaryEnding);
 }
 
-/// A temporary file of the game's own: "settings.json.4711-3.temp", or "settings.json.temp" beside the settings, as
-/// earlier games named it. The player's own files that end in ".temp" are none of these.
+/// A temporary file of the game's own: "settings.json.4711-3.temp", or "settings.json.temp" beside the file it was
+/// for, as earlier games named it. Other files that end in ".temp" are none of these.
 bool IsLeftover(const fs::path& file)
 {
     const std::string name = file.filename().string();

@@ -93,6 +93,16 @@ std::shared_ptr<LevelData> LevelData::LoadResource(const std::string& path)
 void LevelData::CheckCatalogue(std::vector<std::shared_ptr<LevelData>>& catalogue)
 {
     std::map<std::string, const LevelData*, std::less<>> byGuid;
+    const auto waitsForLevel = [](const LevelData& level) {
+        return level.unlockCondition.conditionType == UnlockCondition::UnlockConditionType::LevelClear;
+    };
+    // The level that must be cleared before this one opens, where the list has one of that number.
+    const auto waitedFor = [&](const LevelData& level) -> const LevelData* {
+        const int target = level.unlockCondition.targetLevel;
+        if (!waitsForLevel(level) || target < 1 || static_cast<std::size_t>(target) > catalogue.size())
+            return nullptr;
+        return catalogue[target - 1].get();
+    };
     for (int place = 1; std::shared_ptr<LevelData> & listed : catalogue) {
         // A file named twice is read once: the second place gets an entry of its own, which alone is refused.
         if (const auto earlier = std::ranges::find(catalogue.begin(), catalogue.begin() + (place - 1), listed);
@@ -108,25 +118,15 @@ void LevelData::CheckCatalogue(std::vector<std::shared_ptr<LevelData>>& catalogu
             entry.refusal =
                 fmt::format("{}: field 'level': it is {}, but its place in the list of levels in {}.json is {}",
                             entry.path, entry.level, CatalogueFile, place);
-        if (const int target = entry.unlockCondition.targetLevel;
-            entry.IsPlayable() &&
-            entry.unlockCondition.conditionType == UnlockCondition::UnlockConditionType::LevelClear &&
-            (target < 1 || static_cast<std::size_t>(target) > catalogue.size()))
-            entry.refusal =
-                fmt::format("{}: field 'unlockCondition': there is no level {} to clear; the levels are 1 to {}",
-                            entry.path, target, catalogue.size());
-        if (entry.IsPlayable()) {  // A level that in the end waits for itself stays locked for good.
-            const auto waitsFor = [&](const LevelData& level) -> const LevelData* {
-                const int target = level.unlockCondition.targetLevel;
-                if (level.unlockCondition.conditionType != UnlockCondition::UnlockConditionType::LevelClear ||
-                    target < 1 || static_cast<std::size_t>(target) > catalogue.size())
-                    return nullptr;
-                return catalogue[target - 1].get();
-            };
-            const LevelData* waited = waitsFor(entry);
+        if (const int target = entry.unlockCondition.targetLevel; entry.IsPlayable() && waitsForLevel(entry)) {
+            const LevelData* waited = waitedFor(entry);
+            if (!waited)
+                entry.refusal =
+                    fmt::format("{}: field 'unlockCondition': there is no level {} to clear; the levels are 1 to {}",
+                                entry.path, target, catalogue.size());
             for (std::size_t step = 0; waited && waited != &entry && step < catalogue.size(); ++step)
-                waited = waitsFor(*waited);
-            if (const int target = entry.unlockCondition.targetLevel; waited == &entry)
+                waited = waitedFor(*waited);
+            if (waited == &entry)  // It would stay locked for good.
                 entry.refusal = fmt::format(
                     "{}: field 'unlockCondition': it opens when level {} is cleared, {}, so it never opens", entry.path,
                     target, target == place ? "which is itself" : "which in the end waits for it");

@@ -2,9 +2,12 @@
 #include "framework/files/CheckedFile.h"
 #include "framework/files/CorvEncryptor.h"
 #include "framework/files/CorvSaveSystemXml.h"
+#include "framework/settings/SettingsManager.h"
 #include "framework/values/Data.h"
 #include "support/Hex.h"
 #include "support/SampleDocument.h"
+
+#include <sys/stat.h>
 
 namespace Corvane::Tumbra2 {
 namespace {
@@ -77,6 +80,21 @@ TEST_F(Files, AFileThatCannotBeKeptAsideStaysWhereItIs)
 
     EXPECT_THROW(CheckedFile::KeepAside(path, ending), FileError);
     EXPECT_EQ(File(path), "damaged");
+}
+
+TEST_F(Files, APipeAtTheSettingsOrThePreferencesHoldsNoStartAndIsNotWrittenOver)
+{
+    const std::filesystem::path settings = host.data.Path() / "UserData/settings.json";
+    std::filesystem::create_directories(settings.parent_path());
+    ASSERT_EQ(mkfifo(settings.c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo((host.data.Path() / "preferences.json").c_str(), 0644), 0);
+    game.reset();
+    host.Restart();
+    Launch(R"({"behaviours": {"SettingsManager": {}}})");
+    EXPECT_TRUE(RecordsEqual(SettingsManager::Instance()->settingsJson, SettingsJson::GetDefault()));
+    game->stage.NotifyPause(true);
+    game.reset();
+    EXPECT_TRUE(std::filesystem::is_fifo(settings)) << "a file that could not be read";
 }
 
 TEST_F(Files, WorkersGiveTheSameBytes)

@@ -60,8 +60,9 @@ std::optional<std::string> LoadText(std::string_view path, bool usePersistantDat
 
 bool Exist(std::string_view path, bool usePersistantDataPath)
 {
+    // Whatever stands at the name, a pipe or a folder too: it is not to be written over as if nothing were there.
     std::error_code unreachable;
-    return fs::is_regular_file(Resolve(path, usePersistantDataPath), unreachable);
+    return fs::exists(fs::status(Resolve(path, usePersistantDataPath), unreachable));
 }
 
 Tumbra2::DateTime GetLastWriteTime(std::string_view path, bool usePersistantDataPath)

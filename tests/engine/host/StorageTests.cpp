@@ -3,6 +3,9 @@
 #include "support/TestHost.h"
 
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -143,6 +146,32 @@ TEST(Storage, AFileLargerThanAnyTheGameWritesIsNotRead)
     const std::filesystem::path untold = "/proc/self/status";
     ASSERT_EQ(std::filesystem::file_size(untold), 0);
     EXPECT_THROW(FileOperations().Read(untold, 100), DataError);
+}
+
+TEST(Storage, WhatIsNoPlainFileIsRefusedAndNeverWaitedOn)
+{
+    LogCapture log;
+    TestHost host;
+    const std::filesystem::path folder = host.data.Path();
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo((folder / "preferences.json").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "device");
+    std::filesystem::create_directories(folder / "folder");
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    const std::string socketPath = (folder / "socket").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::ranges::copy(socketPath, address.sun_path);
+    ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    for (const char* name : {"pipe", "preferences.json", "device", "folder", "socket"}) {
+        EXPECT_THROW(FileOperations().Read(folder / name, FileOperations::LargestFile), FileError) << name;
+        EXPECT_THROW(FileOperations().Write(folder / name, "bytes"), FileError) << name;
+    }
+    host.Restart();  // Reads the preferences.
+    EXPECT_EQ(host->preferences.GetInt("Level", 1), 1);
+    EXPECT_THAT(log.errors, Contains(HasSubstr("not a plain file")));
+    close(socket);
 }
 
 TEST(Storage, PathsStayInside)

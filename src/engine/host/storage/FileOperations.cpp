@@ -25,10 +25,14 @@ std::error_code SystemError(int number)
 }
 
 /// A descriptor that is closed by `closeFile`, whose answer counts, or else quietly when an error is on its way.
+///
+/// Never opened to wait: a pipe or a device at the name would else hold the game in its open, or in its first read,
+/// for good. A plain file takes no notice of the flag.
 class OpenFile {
 public:
     OpenFile(const fs::path& path, int flags, std::function<int(int)> closeFile)
-        : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)), _close(std::move(closeFile))
+        : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644)),
+          _close(std::move(closeFile))
     {
         CheckResult(_descriptor, "open");
     }
@@ -39,10 +43,15 @@ public:
             close(_descriptor);
     }
 
-    std::size_t Size() const
+    /// The size of a plain file. Anything else, a folder, a pipe, a device, is none of the game's files, and throws.
+    std::size_t PlainFileSize() const
     {
         struct stat status{};
         CheckResult(fstat(_descriptor, &status), "measure");
+        if (!S_ISREG(status.st_mode)) {
+            const int number = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+            throw FileError(SystemError(number), fmt::format("Cannot use {}: it is not a plain file", _path.string()));
+        }
         return static_cast<std::size_t>(status.st_size);
     }
 
@@ -96,7 +105,7 @@ std::optional<std::string> FileOperations::Read(const Path& file, std::size_t la
     if (fs::status(file, error).type() == fs::file_type::not_found)
         return std::nullopt;
     const OpenFile open(file, O_RDONLY, {});
-    if (const std::size_t size = open.Size(); size > largest)
+    if (const std::size_t size = open.PlainFileSize(); size > largest)
         throw DataError("{} is larger than any file the game writes: {} bytes", file.string(), size);
     // The size told is not all: a device has none, and a file may grow while it is read.
     std::string bytes = open.ReadAll(largest);
@@ -115,6 +124,7 @@ void FileOperations::CreateFolders(const Path& folder)
 void FileOperations::Write(const Path& file, std::string_view bytes)
 {
     OpenFile open(file, O_WRONLY | O_CREAT | O_TRUNC, [this](int descriptor) { return Close(descriptor); });
+    open.PlainFileSize();
     open.WriteAll(bytes);
     open.Close();
 }
@@ -122,6 +132,7 @@ void FileOperations::Write(const Path& file, std::string_view bytes)
 void FileOperations::Append(const Path& file, std::string_view bytes)
 {
     OpenFile open(file, O_WRONLY | O_CREAT | O_APPEND, [this](int descriptor) { return Close(descriptor); });
+    open.PlainFileSize();
     open.WriteAll(bytes);
     open.Close();
 }

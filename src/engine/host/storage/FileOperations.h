@@ -32,10 +32,13 @@ public:
 
     virtual ~FileOperations() = default;
 
-    /// None when there is no such file. A file of more than `largest` bytes throws `DataError`, unread.
+    /// None when there is no such file. A file of more than `largest` bytes throws `DataError`, unread. What is not a
+    /// plain file (a folder, a pipe, a device, a socket) is never waited on: it throws `FileError`, `EISDIR` for a
+    /// folder and `EINVAL` for the rest.
     virtual std::optional<std::string> Read(const Path& file, std::size_t largest = NoLimit);
     virtual void CreateFolders(const Path& folder);
-    /// Returns when every byte has been handed to the system, and the file is closed without complaint.
+    /// Returns when every byte has been handed to the system, and the file is closed without complaint. Like `Read`,
+    /// refuses what is not a plain file.
     virtual void Write(const Path& file, std::string_view bytes);
     virtual void Append(const Path& file, std::string_view bytes);
     /// Returns when the file, or the folder's list of names, is on the disk.

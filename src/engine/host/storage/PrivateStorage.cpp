@@ -65,7 +65,8 @@ void PrivateStorage::Claim()
     std::error_code error;
     fs::create_directories(_folder, error);
     const fs::path lockFile = _folder / LockName;
-    _lock = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Not waiting, should a pipe or a device stand at the name.
+    _lock = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     if (_lock < 0) {
         Log::Warning("The data folder {} cannot be locked: {}", _folder.string(), std::strerror(errno));
         return;

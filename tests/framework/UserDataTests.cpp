@@ -36,6 +36,20 @@ protected:
         return Manager().Level(1).GetBestScore(true);
     }
 
+    /// The game is killed: nothing more of it reaches the disk, and what it would have posted in leaving is never
+    /// seen. What it posted before stays for `Notices`.
+    void CrashAndLaunch()
+    {
+        const std::vector<FileNotice> posted = Notices();
+        FailingFiles::Install(host->storage, -1).crashesAt = 0;
+        game.reset();
+        Notices();
+        for (const FileNotice& notice : posted)
+            FileNotices::Post(notice);
+        MendFiles();
+        Launch();
+    }
+
     /// What the game has posted for the player since the last call.
     static std::vector<FileNotice> Notices()
     {
@@ -180,6 +194,7 @@ TEST_F(Progress, KeepsTheBestOfEachRun)
 
 TEST_F(Progress, SurvivesAFailureAtEveryStepOfASave)
 {
+    int failures = 0;
     for (const bool isSaveDamaged : {false, true}) {
         for (const bool staysBroken : {false, true}) {
             for (int step = 0;; ++step) {
@@ -189,12 +204,27 @@ TEST_F(Progress, SurvivesAFailureAtEveryStepOfASave)
                 Score(200);
                 if (isSaveDamaged)
                     host.data.Write(SaveFile, "damaged");
+                Notices();
 
                 FailingFiles& files = FailingFiles::Install(host->storage, step);
                 files.staysBroken = staysBroken;
-                const bool claimsSuccess = Guard("save", [] { Score(300); });
+                Manager().userData.LevelScoreDatas[Manager().Level(1).guid].highScore = 300;
+                const bool claimsSuccess = Manager().TrySaveUserData();
                 const bool hasFailed = files.HasFailed();
-                EXPECT_EQ(ScoreAtNextLaunch(), claimsSuccess ? 300 : 200) << "step " << step;
+                if (!claimsSuccess) {
+                    ++failures;
+                    EXPECT_THAT(Notices(), Contains(Field(&FileNotice::kind, FileNotice::Kind::ProgressNotSaved)))
+                        << "step " << step;
+                    EXPECT_EQ(Manager().Level(1).GetBestScore(true), 300) << "kept in play, step " << step;
+                }
+                // Killed right after the save, the game leaves only what the disk holds: what it said was saved, or
+                // at least what was there before.
+                CrashAndLaunch();
+                const int onDisk = Manager().Level(1).GetBestScore(true);
+                if (claimsSuccess)
+                    EXPECT_EQ(onDisk, 300) << "step " << step;
+                else
+                    EXPECT_THAT(onDisk, AnyOf(200, 300)) << "step " << step;
                 host.data.Write(SaveFile, "damaged");
                 EXPECT_GE(ScoreAtNextLaunch(), isSaveDamaged ? 200 : 100) << "the backup, step " << step;
                 if (!hasFailed) {
@@ -204,6 +234,7 @@ TEST_F(Progress, SurvivesAFailureAtEveryStepOfASave)
             }
         }
     }
+    EXPECT_GT(failures, 0) << "some faults make the save say that it failed";
 }
 
 TEST_F(Progress, FallsBackOnTheBackupWhereverTheSaveIsCut)
@@ -221,7 +252,7 @@ TEST_F(Progress, FallsBackOnTheBackupWhereverTheSaveIsCut)
     }
 
     std::filesystem::remove(host.data.Path() / SaveFile);
-    EXPECT_EQ(ScoreAtNextLaunch(), -1) << "a backup on its own is not read";
+    EXPECT_EQ(ScoreAtNextLaunch(), 100) << "a missing save is its backup";
 }
 
 TEST_F(Progress, EveryFlippedByteIsNoticedOrChangesNothing)
@@ -290,6 +321,25 @@ TEST_F(Progress, ADamagedSaveIsKeptAsideByteForByteAndThePlayerTold)
     EXPECT_EQ(File("UserData/" + notices[0].keptNames[0]), noise);
     EXPECT_EQ(File("UserData/" + notices[0].keptNames[1]), whole.substr(1));
     EXPECT_EQ(File("UserData/userdata.data.damaged-earlier"), "an earlier damage");
+}
+
+TEST_F(Progress, TheBackupIsDatedWhenItsRecordsWereSaved)
+{
+    Score(100);
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::days(400);
+    std::filesystem::last_write_time(host.data.Path() / SaveFile, longAgo);
+    Score(200);  // The backup is now the save of 400 days ago.
+    host.data.Write(SaveFile, "damaged");
+    Notices();
+
+    const std::time_t time = std::chrono::system_clock::to_time_t(
+        std::chrono::file_clock::to_sys(std::chrono::floor<std::chrono::seconds>(longAgo)));
+    std::tm local{};
+    localtime_r(&time, &local);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &local);
+    EXPECT_EQ(ScoreAtNextLaunch(), 100);
+    EXPECT_THAT(Notices(), ElementsAre(Field(&FileNotice::backupDate, std::string(date))));
 }
 
 TEST_F(Progress, TheProgressTakenFromTheBackupOutlivesAGameLeftBeforeItsNextSave)
@@ -407,7 +457,7 @@ TEST_F(Progress, AFailedSaveIsToldOnceKeptInPlayAndWrittenWhenTheFaultGoesAway)
         Score(200);
         Score(300);
         Manager().SavePending();
-        EXPECT_THAT(Notices(), ElementsAre(FieldsAre(FileNotice::Kind::ProgressNotSaved, problem, "", IsEmpty())))
+        EXPECT_THAT(Notices(), ElementsAre(FieldsAre(FileNotice::Kind::ProgressNotSaved, problem, "", IsEmpty(), _)))
             << name << ": once for the run of failures";
         EXPECT_EQ(Manager().Level(1).GetBestScore(true), 300) << name << ": the record stays in play";
 
@@ -440,6 +490,143 @@ TEST_F(Progress, ADamagedSaveThatCannotBeMovedIsNeverWrittenOver)
     const std::vector<std::string> kept = KeptNames();
     ASSERT_THAT(kept, SizeIs(1));
     EXPECT_EQ(File("UserData/" + kept[0]), "damaged");
+}
+
+TEST_F(Progress, EveryRecordOnDiskOutlivesAFileThatIsMissingUnreadableOrNoFileAndThePlayerIsTold)
+{
+    using enum FileNotice::Kind;
+    const std::filesystem::path folder = host.data.Path() / "UserData";
+    const auto fault = [this](int failAt, int error, int crashesAt = -1, bool staysBroken = false) {
+        FailingFiles& files = FailingFiles::Install(host->storage, failAt);
+        files.error = error;
+        files.crashesAt = crashesAt;
+        files.staysBroken = staysBroken;
+    };
+    const auto pipeAt = [&](std::string_view name) {
+        return [&, name] {
+            std::filesystem::remove(folder / name);
+            ASSERT_EQ(mkfifo((folder / name).c_str(), 0644), 0);
+            Launch();
+            Manager().SetScore(3, 700, 8000, false, false);
+            std::filesystem::remove(folder / name);
+        };
+    };
+    const auto startWith = [&](int failAt, int error) {
+        return [&, failAt, error] {
+            fault(failAt, error, 4);  // And killed soon after.
+            Launch();
+            Manager().SetScore(3, 700, 8000, false, false);
+            CrashAndLaunch();
+        };
+    };
+    const auto saveWith = [&](int error) {
+        return [&, error] {
+            Launch();
+            fault(0, error, 2);  // The save's first read fails, and the game is killed two steps later.
+            Manager().SetScore(3, 700, 8000, false, false);
+            CrashAndLaunch();
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> run;  ///< Breaks something, starts, plays, and mends it.
+        std::set<FileNotice::Kind> told;
+        bool isSaveGone;  ///< Only the backup holds records.
+    } cases[] = {
+        {"the save deleted beside its backup",
+         [&] {
+             std::filesystem::remove(folder / "userdata.data");
+             Launch();
+         },
+         {ProgressMissing},
+         true},
+        {"a link to nothing at the save",
+         [&] {
+             std::filesystem::remove(folder / "userdata.data");
+             std::filesystem::create_symlink(folder / "nowhere", folder / "userdata.data");
+             Launch();
+         },
+         {ProgressMissing},
+         true},
+        {"a damaged save whose first rewrite finds the disk full, then a restart",
+         [&] {
+             host.data.Write(SaveFile, "damaged");
+             FailingFiles& files = FailingFiles::Install(host->storage, -1);
+             files.failsClose = true;
+             Launch();
+             CrashAndLaunch();
+         },
+         {ProgressFromBackup, ProgressNotSaved, ProgressMissing},
+         true},
+        {"a damaged save whose first rewrite finds a folder at its check, then a restart",
+         [&] {
+             host.data.Write(SaveFile, "damaged");
+             std::filesystem::remove(folder / "userdata.data.check");
+             std::filesystem::create_directories(folder / "userdata.data.check/in-the-way");
+             Launch();
+             Launch();
+             std::filesystem::remove_all(folder / "userdata.data.check");
+         },
+         {ProgressFromBackup, ProgressNotSaved, ProgressMissing},
+         true},
+        {"too many open files at the start, then a crash", startWith(0, EMFILE), {ProgressUnreadable}, false},
+        {"an I/O error in the start's read of the check, then a crash", startWith(1, EIO), {ProgressUnreadable}, false},
+        {"no memory at a save's open, then a crash", saveWith(ENOMEM), {ProgressNotSaved}, false},
+        {"an I/O error in a save's read, then a crash", saveWith(EIO), {ProgressNotSaved}, false},
+        {"a folder that cannot be read, then readable",
+         [&] {
+             fault(0, EACCES, -1, true);
+             Launch();
+             Manager().SetScore(3, 700, 8000, false, false);
+             MendFiles();
+             game->stage.NotifyPause(true);
+             Manager().SetScore(3, 600, 7000, false, false);
+         },
+         {ProgressUnreadable},
+         false},
+        {"a pipe at the save", pipeAt("userdata.data"), {ProgressUnreadable}, true},
+        {"a pipe at the save's check", pipeAt("userdata.data.check"), {ProgressUnreadable}, false},
+        {"a pipe at the backup", pipeAt("userdata.backup"), {BackupNotSaved}, false},
+        {"a pipe at the backup's check", pipeAt("userdata.backup.check"), {BackupNotSaved}, false},
+        {"a folder at the backup, written when it goes",
+         [&] {
+             Launch();
+             const std::string before = *File(SaveFile);
+             std::filesystem::remove(folder / "userdata.backup");
+             std::filesystem::create_directories(folder / "userdata.backup/in-the-way");
+             Manager().SetScore(3, 700, 8000, false, false);
+             std::filesystem::remove_all(folder / "userdata.backup");
+             game->stage.NotifyPause(true);
+             EXPECT_EQ(File(BackupFile), before) << "the save before the last";
+         },
+         {BackupNotSaved},
+         false},
+    };
+    for (const auto& [name, run, told, isSaveGone] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder);
+        MendFiles();
+        Launch();
+        Manager().SetScore(1, 100, 6000, false, false);
+        Manager().SetScore(2, 500, 7000, false, false);  // The backup holds level 1 alone.
+        Notices();
+
+        run();
+        MendFiles();
+        Launch();
+        std::vector<FileNotice> notices = Notices();
+        Manager().SetScore(4, 900, 9000, false, false);  // Two saves later, as the backup turns over.
+        Manager().SetScore(4, 950, 9000, false, false);
+        Launch();
+        EXPECT_EQ(Manager().Level(1).GetBestScore(true), 100);
+        EXPECT_EQ(Manager().Level(2).GetBestScore(true), isSaveGone ? -1 : 500);
+        EXPECT_EQ(Manager().Level(4).GetBestScore(true), 950);
+        std::ranges::move(Notices(), std::back_inserter(notices));
+        std::set<FileNotice::Kind> kinds;
+        for (const FileNotice& notice : notices)
+            kinds.insert(notice.kind);
+        EXPECT_THAT(kinds, IsSupersetOf(told));
+    }
 }
 
 TEST_F(Progress, TheShippedLevelsUnlockOneAnother)

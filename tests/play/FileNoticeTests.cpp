@@ -35,6 +35,19 @@ std::vector<FileNotice> EveryNotice()
     notices.push_back(
         {.kind = Kind::ProgressStartedAfresh, .keptNames = {std::string(SaveKept), std::string(BackupKept)}});
     notices.push_back({.kind = Kind::ProgressStartedAfresh, .keptNames = {std::string(SaveKept)}});
+    notices.push_back({.kind = Kind::ProgressMissing, .backupDate = std::string(Date)});
+    notices.push_back({.kind = Kind::ProgressMissing, .keptNames = {std::string(BackupKept)}});
+    notices.push_back({.kind = Kind::ProgressUnreadable,
+                       .backupDate = std::string(Date),
+                       .keptNames = {"userdata.data"},
+                       .reading = ReadProblem::NotAllowed});
+    notices.push_back(
+        {.kind = Kind::ProgressUnreadable, .keptNames = {"userdata.data.check"}, .reading = ReadProblem::NotAFile});
+    notices.push_back(
+        {.kind = Kind::ProgressUnreadable, .keptNames = {"userdata.backup"}, .reading = ReadProblem::Failed});
+    for (const WriteProblem problem :
+         {WriteProblem::DiskFull, WriteProblem::ReadOnly, WriteProblem::NotAFolder, WriteProblem::Failed})
+        notices.push_back({.kind = Kind::BackupNotSaved, .problem = problem});
     return notices;
 }
 
@@ -78,7 +91,7 @@ TEST_F(FileNoticePlay, EachSaysWhatBecameOfTheFilesInEveryLanguageClearOfTheLeve
                 EXPECT_EQ(text.find("Files/"), std::string::npos) << text;
                 for (const std::string& name : notice.keptNames)
                     EXPECT_NE(text.find(name), std::string::npos) << text;
-                if (notice.kind == Kind::ProgressFromBackup)
+                if (!notice.backupDate.empty())
                     EXPECT_NE(text.find(Date), std::string::npos) << text;
                 texts[locale.code].insert(text);
                 ExpectClearOf({"Up", "Down", "Left", "Right", "Clockwise", "AntiClockwise", "Overlook", "Pause"});
@@ -99,6 +112,8 @@ TEST_F(FileNoticePlay, EachSaysWhatBecameOfTheFilesInEveryLanguageClearOfTheLeve
     EXPECT_TRUE(texts["en"].contains(fmt::format(
         "Your progress file was damaged; the game went on from its backup of {}. The damaged file is kept as {}.", Date,
         SaveKept)));
+    EXPECT_TRUE(texts["en"].contains(
+        fmt::format("Your progress file was missing; the game went on from its backup of {}.", Date)));
 }
 
 using FileNoticeStart = Play;

@@ -16,6 +16,7 @@ public:
     int error = ENOSPC;           ///< What the system answers.
     bool failsClose = false;      ///< Instead, every write gets to `close`, which answers `error`.
     bool refusesRenames = false;  ///< Every rename answers `error`, and all else works: a file that cannot be moved.
+    int crashesAt = -1;           ///< From this operation on, all fail, as when the game is killed there.
 
     static FailingFiles& Install(Engine::PrivateStorage& storage, int failAt)
     {
@@ -61,7 +62,7 @@ protected:
 private:
     void Count()
     {
-        const bool isBroken = staysBroken && HasFailed();
+        const bool isBroken = (staysBroken && HasFailed()) || (crashesAt >= 0 && operations >= crashesAt);
         if (operations++ == failAt || isBroken)
             throw Engine::FileError(std::error_code(error, std::generic_category()), std::strerror(error));
     }

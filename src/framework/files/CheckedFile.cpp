@@ -40,14 +40,28 @@ std::string CheckText(const std::vector<std::string>& lines)
     return text + SelfCheckLine(text);
 }
 
-/// The lines of contents that the check lets pass; none when it is missing, or damaged itself.
+fs::path CheckOf(const fs::path& file)
+{
+    return file.string() + std::string(CheckEnding);
+}
+
+Contents Unreadable(const fs::path& file, const FileError& error)
+{
+    return {.state = Contents::State::Unreadable,
+            .problem = error.what(),
+            .error = error.Code(),
+            .unreadName = file.filename().string()};
+}
+
+/// The lines of contents that the check lets pass; none when it is missing, or damaged itself. Throws `FileError` when
+/// it cannot be read.
 std::optional<std::vector<std::string>> ReadCheck(const fs::path& file)
 {
-    const fs::path check = file.string() + std::string(CheckEnding);
+    const fs::path check = CheckOf(file);
     std::optional<std::string> text;
     try {
         text = Storage().Files().Read(check, LargestCheck);
-    } catch (const Error& error) {
+    } catch (const DataError& error) {
         Log::Warning("The check {} is passed over: {}", check.string(), error.what());
         return std::nullopt;
     }
@@ -77,30 +91,50 @@ Contents Read(std::string_view path)
         if (!bytes)
             return contents;
         contents.bytes = std::move(*bytes);
-    } catch (const Error& error) {
-        return {Contents::State::Damaged, {}, error.what()};
+    } catch (const FileError& error) {
+        return Unreadable(file, error);
+    } catch (const DataError& error) {
+        return {.state = Contents::State::Damaged, .problem = error.what()};
     }
 
-    const std::optional<std::vector<std::string>> lines = ReadCheck(file);
+    std::optional<std::vector<std::string>> lines;
+    try {
+        lines = ReadCheck(file);
+    } catch (const FileError& error) {
+        std::string bytes = std::move(contents.bytes);
+        contents = Unreadable(CheckOf(file), error);
+        contents.bytes = std::move(bytes);  // What could be read, though not checked.
+        return contents;
+    }
     if (!lines)
         contents.state = Contents::State::Unchecked;
     else if (std::ranges::find(*lines, LineOf(contents.bytes)) != lines->end())
         contents.state = Contents::State::Held;
     else
-        contents = {Contents::State::Damaged, {}, fmt::format("{} does not match its check", path)};
+        contents = {.state = Contents::State::Damaged, .problem = fmt::format("{} does not match its check", path)};
     return contents;
 }
 
-void Write(std::string_view path, std::string_view bytes)
+void Write(std::string_view path, std::string_view bytes, std::optional<fs::file_time_type> madeAt)
 {
     const fs::path file = Storage().PathOf(path);
-    const fs::path check = file.string() + std::string(CheckEnding);
+    const fs::path check = CheckOf(file);
     std::vector<std::string> lines{LineOf(bytes)};
-    if (const Contents old = Read(path); old.state == Contents::State::Held || old.state == Contents::State::Unchecked)
+    const Contents old = Read(path);
+    if (old.state == Contents::State::Unreadable)
+        throw FileError(old.error,
+                        fmt::format("{} is not written over while it cannot be read: {}", file.string(), old.problem));
+    if (old.state == Contents::State::Held || old.state == Contents::State::Unchecked)
         lines.push_back(LineOf(old.bytes));
 
     Storage().WriteAtomically(check, CheckText(lines));
     Storage().WriteAtomically(file, bytes);
+    if (madeAt) {
+        std::error_code error;
+        fs::last_write_time(file, *madeAt, error);
+        if (error)
+            Log::Warning("{} tells the time of this write, not of its content: {}", file.string(), error.message());
+    }
     if (lines.size() > 1) {
         try {
             Storage().WriteAtomically(check, CheckText({lines.front()}));
@@ -108,6 +142,13 @@ void Write(std::string_view path, std::string_view bytes)
             Log::Warning("{} still lets the content before this one pass: {}", check.string(), error.what());
         }
     }
+}
+
+std::optional<fs::file_time_type> WrittenAt(std::string_view path)
+{
+    std::error_code error;
+    const fs::file_time_type time = fs::last_write_time(Storage().PathOf(path), error);
+    return error ? std::nullopt : std::optional(time);
 }
 
 std::string KeepAside(std::string_view path, std::string_view ending)

@@ -36,6 +36,21 @@ WriteProblem WriteProblemOf(std::error_code code)
     }
 }
 
+ReadProblem ReadProblemOf(std::error_code code)
+{
+    if (code.category() != std::generic_category() && code.category() != std::system_category())
+        return ReadProblem::Failed;
+    switch (code.value()) {
+    case EACCES:
+    case EPERM: return ReadProblem::NotAllowed;
+    case EISDIR:
+    case EINVAL:
+    case ENXIO:
+    case ENODEV: return ReadProblem::NotAFile;
+    default: return ReadProblem::Failed;
+    }
+}
+
 void FileNotices::Post(FileNotice notice)
 {
     Queue().push_back(std::move(notice));

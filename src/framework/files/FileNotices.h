@@ -19,20 +19,38 @@ enum class WriteProblem {
 /// How the system's answer reads to a player.
 WriteProblem WriteProblemOf(std::error_code code);
 
+/// Why a file could not be read, though nothing says that what it holds is wrong.
+enum class ReadProblem {
+    NotAllowed,  ///< The game may not read the file, or its folder.
+    NotAFile,    ///< A folder, a pipe, a device or a socket stands at the file's name.
+    Failed,      ///< Any other refusal of the system: an I/O error, no memory, too many open files.
+};
+
+ReadProblem ReadProblemOf(std::error_code code);
+
 /// Something the player must hear about their files. The framework posts it; the interface shows it on the screen, in
 /// the player's language, over the menu or the level, and the game plays on.
 struct FileNotice {
     enum class Kind {
-        ProgressNotSaved,      ///< `problem` says why. Posted once per run of failures; the record stays in memory.
-        SettingsNotSaved,      ///< `problem` says why. Posted once per run of failures.
-        ProgressFromBackup,    ///< The save was damaged; play goes on from the backup of `backupDate`; see `keptNames`.
-        ProgressStartedAfresh  ///< The save and its backup were both damaged; both are kept as `keptNames`.
+        ProgressNotSaved,    ///< `problem` says why. Posted once per run of failures; the record stays in memory.
+        SettingsNotSaved,    ///< `problem` says why. Posted once per run of failures.
+        ProgressFromBackup,  ///< The save was damaged; play goes on from the backup of `backupDate`; see `keptNames`.
+        ProgressStartedAfresh,  ///< The save and its backup were both damaged; both are kept as `keptNames`.
+        /// The save was missing; play goes on from the backup of `backupDate`, or afresh when the backup was damaged
+        /// too and is kept as `keptNames`.
+        ProgressMissing,
+        /// The first of `keptNames`, the save, its backup or a check, could not be read, for `reading`. Play goes on
+        /// from the backup of `backupDate`, or from the save as it reads (`backupDate` empty, `keptNames` a check), or
+        /// else without it; the progress is not saved until it reads again.
+        ProgressUnreadable,
+        BackupNotSaved,  ///< `problem` says why; the save itself was written. Posted once per run of failures.
     };
 
     Kind kind = Kind::ProgressNotSaved;
     WriteProblem problem = WriteProblem::Failed;
-    std::string backupDate;  ///< The backup's last write, as the player's clock showed it ("2026-12-29 22:56").
+    std::string backupDate;  ///< When the backup's records were saved, by the player's clock ("2026-12-29 22:56").
     std::vector<std::string> keptNames;  ///< File names of what was kept aside, in the user-data folder.
+    ReadProblem reading = ReadProblem::Failed;
 
     bool operator==(const FileNotice&) const = default;
 };
@@ -54,6 +72,8 @@ public:
     bool Try(std::string_view what, const std::function<void()>& write);
     /// Since the last write that worked.
     bool IsFailing() const { return _isFailing; }
+    /// The writes fail for a cause that the player has heard of in other words: this run of failures is not told.
+    void FailTold() { _isFailing = true; }
 
 private:
     FileNotice::Kind _kind;

@@ -5,6 +5,8 @@
 #include "framework/files/CorvSaveSystem.h"
 #include "framework/userdata/UserDataConversion.h"
 
+#include <algorithm>
+
 namespace Corvane::Tumbra2 {
 namespace {
 
@@ -13,18 +15,23 @@ using State = CheckedFile::Contents::State;
 constexpr std::string_view SavePath = "UserData/userdata.data";
 constexpr std::string_view BackupPath = "UserData/userdata.backup";
 
-/// The record that sound bytes hold; none for damaged ones, which are logged.
+/// The record that sound bytes hold; none for damaged ones, which are logged. The bytes of a file whose check cannot
+/// be read are taken as they read.
 std::optional<UserDataMobile> RecordIn(std::string_view path, CheckedFile::Contents& contents)
 {
-    if (contents.state == State::Held || contents.state == State::Unchecked) {
+    const bool isRead = contents.state == State::Held || contents.state == State::Unchecked ||
+                        (contents.state == State::Unreadable && !contents.bytes.empty());
+    if (isRead) {
         try {
             return CorvSaveSystem::LoadByBytes<UserDataMobile>(contents.bytes);
         } catch (const DataError& error) {
-            contents = {State::Damaged, {}, error.what()};
+            contents = {.state = State::Damaged, .problem = error.what()};
         }
     }
     if (contents.state == State::Damaged)
         Log::Error("Cannot read {}: {}", path, contents.problem);
+    if (contents.state == State::Unreadable)
+        Log::Error("{}; nothing is written over it until it reads", contents.problem);
     return std::nullopt;
 }
 
@@ -39,13 +46,19 @@ std::string KeepDamaged(std::string_view path)
     return name;
 }
 
-/// None when the file is missing, or damaged and kept aside in `kept`. A damaged file that cannot be moved stays
-/// where it is, and is named as it is: no save replaces it, since a save must move it first.
-std::optional<UserDataMobile> Load(std::string_view path, std::vector<std::string>& kept)
+/// What a file gave at the start.
+struct Found {
+    std::optional<UserDataMobile> record;
+    CheckedFile::Contents contents;
+};
+
+/// A damaged file is kept aside in `kept`. One that cannot be moved stays where it is, and is named as it is: no save
+/// replaces it, since a save must move it first. One that cannot be read stays as it is.
+Found Load(std::string_view path, std::vector<std::string>& kept)
 {
-    CheckedFile::Contents contents = CheckedFile::Read(path);
-    std::optional<UserDataMobile> record = RecordIn(path, contents);
-    if (contents.state == State::Damaged) {
+    Found found{.contents = CheckedFile::Read(path)};
+    found.record = RecordIn(path, found.contents);
+    if (found.contents.state == State::Damaged) {
         try {
             kept.push_back(KeepDamaged(path));
         } catch (const FileError& error) {
@@ -53,12 +66,43 @@ std::optional<UserDataMobile> Load(std::string_view path, std::vector<std::strin
             kept.push_back(std::filesystem::path(path).filename().string());
         }
     }
-    return record;
+    return found;
+}
+
+/// The best of both, level by level: a record that is in either is kept.
+void TakeTheBestOf(UserDataMobile& into, const UserDataMobile& from)
+{
+    for (const auto& [guid, theirs] : from.LevelScoreDatas) {
+        LevelScoreData& ours = into.LevelScoreDatas[guid];
+        ours.isCleared |= theirs.isCleared;
+        ours.collectAllScores |= theirs.collectAllScores;
+        ours.clearWithoutDeath |= theirs.clearWithoutDeath;
+        ours.highScore = std::max(ours.highScore, theirs.highScore);
+        if (theirs.highSpeed >= 0 && (ours.highSpeed < 0 || theirs.highSpeed < ours.highSpeed))
+            ours.highSpeed = theirs.highSpeed;
+    }
 }
 
 std::string DateText(const DateTime& time)
 {
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", time.year, time.month, time.day, time.hour, time.minute);
+}
+
+/// When the backup's records were saved: a backup keeps the time of the save that it copies.
+std::string BackupDate()
+{
+    std::string date;
+    if (CorvSaveSystem::Exist(BackupPath))
+        Guard("Dating the backup", [&] { date = DateText(CorvSaveSystem::GetLastWriteTime(BackupPath)); });
+    return date;
+}
+
+FileNotice Unreadable(const CheckedFile::Contents& contents, std::string backupDate)
+{
+    return {.kind = FileNotice::Kind::ProgressUnreadable,
+            .backupDate = std::move(backupDate),
+            .keptNames = {contents.unreadName},
+            .reading = ReadProblemOf(contents.error)};
 }
 
 }  // namespace
@@ -71,43 +115,104 @@ void UserDataManager::Start()
 
 void UserDataManager::LoadUserData()
 {
+    using Kind = FileNotice::Kind;
     std::vector<std::string> kept;
-    std::optional<UserDataMobile> record = Load(SavePath, kept);
-    // A backup on its own is not read: removing the save file is how a player starts afresh.
-    if (!kept.empty()) {
-        std::string backupDate;
-        if (CorvSaveSystem::Exist(BackupPath))
-            Guard("Dating the backup", [&] { backupDate = DateText(CorvSaveSystem::GetLastWriteTime(BackupPath)); });
-        record = Load(BackupPath, kept);
-        if (record)
-            FileNotices::Post(
-                {.kind = FileNotice::Kind::ProgressFromBackup, .backupDate = backupDate, .keptNames = kept});
-        else
-            FileNotices::Post({.kind = FileNotice::Kind::ProgressStartedAfresh, .keptNames = kept});
+    const Found save = Load(SavePath, kept);
+    std::optional<UserDataMobile> record = save.record;
+    const State saveState = save.contents.state;
+    if (saveState == State::Unreadable)
+        _unread.push_back(SavePath);
+    // A missing save is not the player's wish to start afresh: a failed save may have left it so, beside the backup.
+    if (!record) {
+        const std::string backupDate = BackupDate();
+        const Found backup = Load(BackupPath, kept);
+        const State backupState = backup.contents.state;
+        if (backupState == State::Unreadable)
+            _unread.push_back(BackupPath);
+        record = backup.record;
+
+        if (saveState == State::Unreadable)
+            FileNotices::Post(Unreadable(save.contents, record ? backupDate : ""));
+        else if (backupState == State::Unreadable)
+            FileNotices::Post(Unreadable(backup.contents, ""));
+        else if (saveState == State::Missing && record)
+            FileNotices::Post({.kind = Kind::ProgressMissing, .backupDate = backupDate});
+        else if (saveState == State::Missing && backupState == State::Damaged)
+            FileNotices::Post({.kind = Kind::ProgressMissing, .keptNames = kept});
+        else if (saveState == State::Damaged && record)
+            FileNotices::Post({.kind = Kind::ProgressFromBackup, .backupDate = backupDate, .keptNames = kept});
+        else if (saveState == State::Damaged)
+            FileNotices::Post({.kind = Kind::ProgressStartedAfresh, .keptNames = kept});
+    } else if (saveState == State::Unreadable) {  // Its check: the save is taken as it reads.
+        FileNotices::Post(Unreadable(save.contents, ""));
     }
+    if (!_unread.empty())
+        _writes.FailTold();  // The saves that wait for the files to read again are part of that notice.
+
     userData = record.value_or(UserDataMobile());
     userData.CheckUserData();
-    // With the damaged save moved aside, the next start would find only the backup, and leave it unread: the
-    // progress taken from it is saved at once.
-    if (record && !kept.empty() && !CorvSaveSystem::Exist(SavePath))
+    // The next start would find no save, or a damaged one it must move first: the progress taken from the backup is
+    // saved at once under the save's name.
+    if (record && saveState != State::Held && saveState != State::Unchecked && _unread.empty() &&
+        !CorvSaveSystem::Exist(SavePath))
         TrySaveUserData();
 }
 
-void UserDataManager::SaveUserData() const
+void UserDataManager::TakeBackWhatReadsAgain()
 {
+    std::erase_if(_unread, [this](std::string_view path) {
+        CheckedFile::Contents contents = CheckedFile::Read(path);
+        if (contents.state == State::Unreadable)
+            return false;
+        if (const std::optional<UserDataMobile> record = RecordIn(path, contents)) {
+            TakeTheBestOf(userData, *record);
+            Log::Info("{} reads again, and its records are back in play", path);
+        } else if (contents.state == State::Damaged) {
+            KeepDamaged(path);
+        }
+        return true;
+    });
+    if (!_unread.empty())
+        throw FileError(std::make_error_code(std::errc::io_error),
+                        fmt::format("Nothing is saved while {} cannot be read", _unread.front()));
+}
+
+void UserDataManager::SaveUserData()
+{
+    TakeBackWhatReadsAgain();
     // Only a save file whose check holds may replace the backup, which is else the only good copy: one that has no
     // check, or a damaged one, reads as it is, and may be damaged itself.
     CheckedFile::Contents current = CheckedFile::Read(SavePath);
-    if (RecordIn(SavePath, current) && current.state == State::Held) {
-        try {
-            CheckedFile::Write(BackupPath, current.bytes);
-        } catch (const FileError& error) {
-            Log::Error("Cannot back up {}: {}", SavePath, error.what());
-        }
-    } else if (current.state == State::Damaged) {
+    const std::optional<UserDataMobile> onDisk = RecordIn(SavePath, current);
+    if (current.state == State::Unreadable) {
+        _unread.push_back(SavePath);
+        throw FileError(current.error, current.problem);
+    }
+    if (onDisk && current.state == State::Held)
+        _pendingBackup = {std::move(current.bytes), CheckedFile::WrittenAt(SavePath)};
+    else if (current.state == State::Damaged)
         KeepDamaged(SavePath);
+
+    std::optional<FileError> backupFailure;
+    try {
+        WritePendingBackup();
+    } catch (const FileError& error) {
+        backupFailure = error;
     }
     CheckedFile::Write(SavePath, CorvSaveSystem::SaveAsBytes(userData));
+    // Told only once the save is written: a save that fails says enough.
+    _backupWrites.Try(BackupPath, [&] {
+        if (backupFailure)
+            throw *backupFailure;
+    });
+}
+
+void UserDataManager::WritePendingBackup()
+{
+    if (!_pendingBackup)
+        return;
+    CheckedFile::Write(BackupPath, _pendingBackup->bytes, _pendingBackup->madeAt);
+    _pendingBackup.reset();
 }
 
 bool UserDataManager::TrySaveUserData()
@@ -117,8 +222,10 @@ bool UserDataManager::TrySaveUserData()
 
 void UserDataManager::SavePending()
 {
-    if (_writes.IsFailing())
+    if (_writes.IsFailing() || !_unread.empty())
         TrySaveUserData();
+    else if (_pendingBackup)
+        _backupWrites.Try(BackupPath, [this] { WritePendingBackup(); });
 }
 
 void UserDataManager::OnApplicationPause(bool paused)

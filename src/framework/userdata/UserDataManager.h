@@ -26,11 +26,13 @@ public:
     /// Records a finished level, and saves or tells the player why not.
     SetScoreResult SetScore(int level, int score, int time, bool clearWithoutDeath, bool collectAllScores);
     /// The save file becomes the backup, if its check held. A failure throws, and leaves the save file as it was.
-    void SaveUserData() const;
+    /// While a file whose records may not be in play cannot be read, nothing is written, and the save throws; once it
+    /// reads, its records join those in play, the best of each kept.
+    void SaveUserData();
     /// The same, but a failure is told to the player once in a run of failures, and the record waits in memory for
     /// the next chance: the next save, leaving a level, going to the background or quitting.
     bool TrySaveUserData();
-    /// Saves if the last save failed.
+    /// Saves if the last save, or its backup, failed.
     void SavePending();
     /// The text that carries the progress to another device.
     std::string GetSaveDataCode() const;
@@ -42,8 +44,20 @@ private:
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
     void LoadUserData();
+    void TakeBackWhatReadsAgain();
+    void WritePendingBackup();
+
+    /// The backup that a save is to write, or could not write, and when its records were saved.
+    struct PendingBackup {
+        std::string bytes;
+        std::optional<std::filesystem::file_time_type> madeAt;
+    };
 
     WriteFailures _writes{FileNotice::Kind::ProgressNotSaved};
+    WriteFailures _backupWrites{FileNotice::Kind::BackupNotSaved};
+    std::optional<PendingBackup> _pendingBackup;
+    /// Files that could not be read, whose records may be missing from play: nothing is written until they read.
+    std::vector<std::string_view> _unread;
 };
 
 }  // namespace Corvane::Tumbra2

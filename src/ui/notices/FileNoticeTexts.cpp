@@ -18,6 +18,16 @@ std::string_view ReasonKey(WriteProblem problem)
     return "Failed";
 }
 
+std::string_view ReadReasonKey(ReadProblem problem)
+{
+    switch (problem) {
+    case ReadProblem::NotAllowed: return "NotAllowed";
+    case ReadProblem::NotAFile: return "NotAFile";
+    case ReadProblem::Failed: break;
+    }
+    return "Failed";
+}
+
 std::string Fill(std::string_view entry, std::initializer_list<std::pair<std::string_view, std::string_view>> values)
 {
     std::string text = Localization::Text(entry);
@@ -47,6 +57,21 @@ std::string FileNoticeText(const FileNotice& notice)
         if (notice.keptNames.size() < 2)
             return Fill("Files/AfreshWithoutBackup", {{"{name}", NameAt(notice, 0)}});
         return Fill("Files/Afresh", {{"{name}", NameAt(notice, 0)}, {"{backup}", NameAt(notice, 1)}});
+    case Kind::ProgressMissing:
+        if (!notice.keptNames.empty())
+            return Fill("Files/MissingAfresh", {{"{name}", NameAt(notice, 0)}});
+        return Fill("Files/MissingFromBackup", {{"{date}", notice.backupDate}});
+    case Kind::ProgressUnreadable: {
+        // Two sentences, each whole: why it could not be read, and what the game went on from.
+        const std::string_view outcome = !notice.backupDate.empty()              ? "Files/UnreadableFromBackup"
+                                         : NameAt(notice, 0).ends_with(".check") ? "Files/UnreadableAsItReads"
+                                                                                 : "Files/UnreadableWithout";
+        const std::string why =
+            Fill(fmt::format("Files/Unreadable{}", ReadReasonKey(notice.reading)), {{"{name}", NameAt(notice, 0)}});
+        return Fill("Files/TwoSentences",
+                    {{"{first}", why}, {"{second}", Fill(outcome, {{"{date}", notice.backupDate}})}});
+    }
+    case Kind::BackupNotSaved: return Localization::Text(fmt::format("Files/Backup{}", ReasonKey(notice.problem)));
     }
     return {};
 }

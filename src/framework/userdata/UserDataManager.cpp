@@ -160,18 +160,20 @@ void UserDataManager::LoadUserData()
 
 void UserDataManager::TakeBackWhatReadsAgain()
 {
-    std::erase_if(_unread, [this](std::string_view path) {
-        CheckedFile::Contents contents = CheckedFile::Read(path);
-        if (contents.state == State::Unreadable)
-            return false;
-        if (const std::optional<UserDataMobile> record = RecordIn(path, contents)) {
-            TakeTheBestOf(userData, *record);
-            Log::Info("{} reads again, and its records are back in play", path);
-        } else if (contents.state == State::Damaged) {
-            KeepDamaged(path);
+    for (auto path = _unread.begin(); path != _unread.end();) {
+        CheckedFile::Contents contents = CheckedFile::Read(*path);
+        if (contents.state == State::Unreadable) {
+            ++path;
+            continue;
         }
-        return true;
-    });
+        if (const std::optional<UserDataMobile> record = RecordIn(*path, contents)) {
+            TakeTheBestOf(userData, *record);
+            Log::Info("{} reads again, and its records are back in play", *path);
+        } else if (contents.state == State::Damaged) {
+            KeepDamaged(*path);  // Should it fail, the file is tried again at the next save.
+        }
+        path = _unread.erase(path);
+    }
     if (!_unread.empty())
         throw FileError(std::make_error_code(std::errc::io_error),
                         fmt::format("Nothing is saved while {} cannot be read", _unread.front()));

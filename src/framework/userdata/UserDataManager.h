@@ -4,6 +4,9 @@
 #include "framework/files/FileNotices.h"
 #include "framework/userdata/UserDataMobile.h"
 
+#include <filesystem>
+#include <optional>
+
 namespace Corvane::Tumbra2 {
 
 /// Which records a finished level broke, and by how much. A first record has no delta.

@@ -105,6 +105,30 @@ FileNotice Unreadable(const CheckedFile::Contents& contents, std::string backupD
             .reading = ReadProblemOf(contents.error)};
 }
 
+/// What the player hears of a start whose save gave no record, and whose backup was read in its place; none for a
+/// first start.
+std::optional<FileNotice> NoticeOf(const Found& save, const Found& backup, std::string backupDate,
+                                   std::vector<std::string> kept)
+{
+    using Kind = FileNotice::Kind;
+    const State saveState = save.contents.state;
+    const State backupState = backup.contents.state;
+    if (saveState == State::Unreadable)
+        return Unreadable(save.contents, backup.record ? std::move(backupDate) : "");
+    if (backupState == State::Unreadable)
+        return Unreadable(backup.contents, "");
+    if (saveState == State::Missing && backup.record)
+        return FileNotice{.kind = Kind::ProgressMissing, .backupDate = std::move(backupDate)};
+    if (saveState == State::Missing && backupState == State::Damaged)
+        return FileNotice{.kind = Kind::ProgressMissing, .keptNames = std::move(kept)};
+    if (saveState == State::Damaged && backup.record)
+        return FileNotice{
+            .kind = Kind::ProgressFromBackup, .backupDate = std::move(backupDate), .keptNames = std::move(kept)};
+    if (saveState == State::Damaged)
+        return FileNotice{.kind = Kind::ProgressStartedAfresh, .keptNames = std::move(kept)};
+    return std::nullopt;
+}
+
 }  // namespace
 
 void UserDataManager::Start()
@@ -115,7 +139,6 @@ void UserDataManager::Start()
 
 void UserDataManager::LoadUserData()
 {
-    using Kind = FileNotice::Kind;
     std::vector<std::string> kept;
     const Found save = Load(SavePath, kept);
     std::optional<UserDataMobile> record = save.record;
@@ -124,25 +147,13 @@ void UserDataManager::LoadUserData()
         _unread.push_back(SavePath);
     // A missing save is not the player's wish to start afresh: a failed save may have left it so, beside the backup.
     if (!record) {
-        const std::string backupDate = BackupDate();
+        std::string backupDate = BackupDate();
         const Found backup = Load(BackupPath, kept);
-        const State backupState = backup.contents.state;
-        if (backupState == State::Unreadable)
+        if (backup.contents.state == State::Unreadable)
             _unread.push_back(BackupPath);
         record = backup.record;
-
-        if (saveState == State::Unreadable)
-            FileNotices::Post(Unreadable(save.contents, record ? backupDate : ""));
-        else if (backupState == State::Unreadable)
-            FileNotices::Post(Unreadable(backup.contents, ""));
-        else if (saveState == State::Missing && record)
-            FileNotices::Post({.kind = Kind::ProgressMissing, .backupDate = backupDate});
-        else if (saveState == State::Missing && backupState == State::Damaged)
-            FileNotices::Post({.kind = Kind::ProgressMissing, .keptNames = kept});
-        else if (saveState == State::Damaged && record)
-            FileNotices::Post({.kind = Kind::ProgressFromBackup, .backupDate = backupDate, .keptNames = kept});
-        else if (saveState == State::Damaged)
-            FileNotices::Post({.kind = Kind::ProgressStartedAfresh, .keptNames = kept});
+        if (std::optional<FileNotice> notice = NoticeOf(save, backup, std::move(backupDate), kept))
+            FileNotices::Post(std::move(*notice));
     } else if (saveState == State::Unreadable) {  // Its check: the save is taken as it reads.
         FileNotices::Post(Unreadable(save.contents, ""));
     }

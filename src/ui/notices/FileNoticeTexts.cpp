@@ -62,7 +62,8 @@ std::string FileNoticeText(const FileNotice& notice)
             return Fill("Files/MissingAfresh", {{"{name}", NameAt(notice, 0)}});
         return Fill("Files/MissingFromBackup", {{"{date}", notice.backupDate}});
     case Kind::ProgressUnreadable: {
-        // Two sentences, each whole: why it could not be read, and what the game went on from.
+        // Two sentences, each whole: why it could not be read, and what the game went on from. Where only a check
+        // was refused, the file it checks was read, and play goes on from it.
         const std::string_view outcome = !notice.backupDate.empty()              ? "Files/UnreadableFromBackup"
                                          : NameAt(notice, 0).ends_with(".check") ? "Files/UnreadableAsItReads"
                                                                                  : "Files/UnreadableWithout";

@@ -4,7 +4,6 @@
 #include "engine/widgets/text/Label.h"
 #include "framework/files/CorvSaveSystem.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace Corvane::Tumbra2 {
@@ -41,8 +40,13 @@ void LogCanvas::HandleLog(const LogMessage& message)
         return;
 
     const bool filesTrace = message.type == LogType::Error || message.type == LogType::Exception;
-    std::ofstream(_logFilePath, std::ios::app)
-        << fmt::format("[{}] {}\n{}\n", At(TypeNames, message.type), message.text, filesTrace ? message.trace : "");
+    // By the storage's own step, which never waits on a pipe at the name. A failure is not logged: it would come back.
+    try {
+        Host::Current().storage.Files().Append(
+            _logFilePath,
+            fmt::format("[{}] {}\n{}\n", At(TypeNames, message.type), message.text, filesTrace ? message.trace : ""));
+    } catch (const FileError&) {
+    }
     if (message.type == LogType::Log)
         Log(message.text);
     else

@@ -167,6 +167,7 @@ TEST(Storage, WhatIsNoPlainFileIsRefusedAndNeverWaitedOn)
     for (const char* name : {"pipe", "preferences.json", "device", "folder", "socket"}) {
         EXPECT_THROW(FileOperations().Read(folder / name, FileOperations::LargestFile), FileError) << name;
         EXPECT_THROW(FileOperations().Write(folder / name, "bytes"), FileError) << name;
+        EXPECT_THROW(FileOperations().Append(folder / name, "bytes"), FileError) << name;
     }
     host.Restart();  // Reads the preferences.
     EXPECT_EQ(host->preferences.GetInt("Level", 1), 1);

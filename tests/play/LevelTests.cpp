@@ -1,7 +1,9 @@
 #include "LevelPlay.h"
+#include "engine/widgets/Survey.h"
 #include "engine/widgets/layout/Rect.h"
 #include "framework/userdata/UserDataManager.h"
 #include "gameplay/input/MobileInput.h"
+#include "play/DriverProcess.h"
 #include "support/VirtualDisplay.h"
 
 #include <algorithm>
@@ -91,6 +93,38 @@ TEST_F(LevelPlay, AClearedLevelShowsItsResultAndTheRecordOutlastsTheRun)
     Enter(1);
     EXPECT_EQ(UserDataManager::Instance()->userData.GetBestRecord(true, 1), score);
     EXPECT_EQ(UserDataManager::Instance()->userData.GetBestRecord(false, 1), time);
+}
+
+TEST_F(LevelPlay, AClearIsKeptFromTheMomentOfTheGoal)
+{
+    // Quitting the game a tenth of a second after the goal, long before the result shows.
+    Enter(1);
+    Do("pilot");
+    const int score = Running().LevelScoreFloorInt(), time = Running().levelTimeCs;
+    Steps(10);
+    ASSERT_FALSE(FindShownWidget("NextLevel"));
+    driver.reset();
+    Enter(1);
+    EXPECT_EQ(UserDataManager::Instance()->userData.GetBestRecord(true, 1), score);
+    EXPECT_EQ(UserDataManager::Instance()->userData.GetBestRecord(false, 1), time);
+
+    // The result still judges the run against the records before it: the same route gives no new record now.
+    Do("pilot\nuntil visible NextLevel\nframes 300");
+    EXPECT_EQ(FindShownWidget("NewRecord").has_value(),
+              Running().levelTimeCs < time || Running().LevelScoreFloorInt() > score);
+    driver.reset();
+
+    // Killed half a second after the goal, as a phone kills a game swiped away.
+    std::filesystem::remove_all(data.Path() / "UserData");
+    {
+        DriverProcess game({"--no-draw", "--level", "1", "--data", data.Path().string()});
+        game.Do("until state EnableTimer");
+        game.Do("pilot");
+        game.Do("frames 30");
+        game.Kill();
+    }
+    Enter(1);
+    EXPECT_GT(UserDataManager::Instance()->userData.GetBestRecord(false, 1), 0);
 }
 
 TEST_F(LevelPlay, QuittingLeadsBackToTheMenu)

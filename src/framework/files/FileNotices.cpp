@@ -54,12 +54,13 @@ bool WriteFailures::Try(std::string_view what, const std::function<void()>& writ
 {
     try {
         write();
-        _isFailing = false;
+        _failing.reset();
         return true;
     } catch (const FileError& error) {
         Log::Error("Cannot save {}: {}", what, error.what());
-        if (!std::exchange(_isFailing, true))
-            FileNotices::Post({.kind = _kind, .problem = WriteProblemOf(error.Code())});
+        const WriteProblem problem = WriteProblemOf(error.Code());
+        if (!std::exchange(_failing, problem))
+            FileNotices::Post({.kind = _kind, .problem = problem});
         return false;
     }
 }

@@ -53,11 +53,13 @@ public:
     /// Runs `write`. A `FileError` is logged, posted unless this run of failures was told already, and answers false.
     bool Try(std::string_view what, const std::function<void()>& write);
     /// Since the last write that worked.
-    bool IsFailing() const { return _isFailing; }
+    bool IsFailing() const { return _failing.has_value(); }
+    /// Why the last write failed, while they fail.
+    std::optional<WriteProblem> Problem() const { return _failing; }
 
 private:
     FileNotice::Kind _kind;
-    bool _isFailing = false;
+    std::optional<WriteProblem> _failing;
 };
 
 }  // namespace Corvane::Tumbra2

@@ -116,6 +116,15 @@ TEST_F(FileNoticeStart, OnePostedDuringTheLogoWaitsForTheMenu)
     EXPECT_TRUE(Scenes::IsLoaded("0_MainMenu"));
 }
 
+TEST_F(FileNoticeStart, OnePostedBeforeALevelStartedDirectlyShowsOverTheLevel)
+{
+    data.Write("UserData/userdata.data", "not a save");
+    Launch({.level = 2});
+    Do("until state EnableTimer");
+    EXPECT_THAT(Require(Notice()).text, testing::HasSubstr("Your progress file was damaged"));
+    EXPECT_THAT(std::exchange(log.errors, {}), testing::ElementsAre(testing::HasSubstr("UserData/userdata.data")));
+}
+
 TEST_F(Menu, AFileNoticeLeavesThePlayButtonAndTheLevelCardsFree)
 {
     LogIn();

@@ -1,6 +1,5 @@
 #include "ui/notices/FileNoticeUI.h"
 
-#include "engine/scene/Scenes.h"
 #include "engine/widgets/layout/Rect.h"
 #include "engine/widgets/motion/Animator.h"
 #include "engine/widgets/text/Label.h"
@@ -32,7 +31,7 @@ void FileNoticeUI::OnCreate()
 void FileNoticeUI::Update()
 {
     if (!_shown) {
-        if (Scenes::IsLoaded(heldDuring))
+        if (FileNoticeHold::IsHolding())
             return;
         if (std::optional<FileNotice> next = FileNotices::Take())
             Show(*std::move(next));
@@ -89,7 +88,6 @@ void FileNoticeUI::Describe(Contract<FileNoticeUI>& contract)
         .Member("secondsAtLeast", &FileNoticeUI::secondsAtLeast)
         .Member("emsPerSecond", &FileNoticeUI::emsPerSecond)
         .Member("exitSeconds", &FileNoticeUI::exitSeconds)
-        .Member("heldDuring", &FileNoticeUI::heldDuring)
         .Action("Dismiss", &FileNoticeUI::Dismiss);
 }
 

@@ -30,6 +30,7 @@ std::vector<FileNotice> EveryNotice()
         for (const WriteProblem problem :
              {WriteProblem::DiskFull, WriteProblem::ReadOnly, WriteProblem::NotAFolder, WriteProblem::Failed})
             notices.push_back({.kind = kind, .problem = problem});
+    notices.push_back({.kind = Kind::SettingsReset, .keptNames = {"settings.json.bad"}});
     notices.push_back(
         {.kind = Kind::ProgressFromBackup, .backupDate = std::string(Date), .keptNames = {std::string(SaveKept)}});
     notices.push_back(

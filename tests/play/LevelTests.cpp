@@ -1,10 +1,15 @@
 #include "LevelPlay.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/render/Graphics.h"
 #include "engine/widgets/Survey.h"
+#include "engine/widgets/layout/Canvas.h"
 #include "engine/widgets/layout/Rect.h"
 #include "framework/userdata/UserDataManager.h"
 #include "gameplay/input/MobileInput.h"
 #include "play/DriverProcess.h"
 #include "support/VirtualDisplay.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <thread>
@@ -156,6 +161,37 @@ TEST_F(LevelPlay, TheWoodenBallIsQuickAndStopsShort)
     Do("press Down");
     driver->RunUntil([] { return Velocity().z <= 0; }, "a stop");
     EXPECT_LT(Position().z - brakedAt, 3);
+}
+
+TEST_F(LevelPlay, PauseStaysWithinReachOfAFingerWhateverSizeTheSettingsGiveAButton)
+{
+    for (const int scale : {9, 1000}) {
+        SCOPED_TRACE(scale);
+        data.Write("UserData/settings.json",
+                   fmt::format(R"({{"Controls": {{"ButtonMap1": {{"MoveForward": {{"scale": {}, "position": )"
+                               R"({{"x": 0.85, "y": 0.5}}}}}}}}}})",
+                               scale));
+        Enter(1);
+        Do("tap Pause\nframes 20");
+        EXPECT_TRUE(State("paused").AsBool());
+        driver.reset();
+    }
+}
+
+TEST_F(LevelPlay, ASettingOfTheWrongTypeLeavesTheLayoutAndTheVolumesAsThePlayerMadeThem)
+{
+    data.Write("UserData/settings.json", R"({"Graphics": {"Quality": 2.5, "SSModel": 1, "FPSLimit": 2},
+        "Controls": {"ButtonMap1": {"MoveForward": {"scale": 1.5, "rotation": 0, "position": {"x": 0.3, "y": 0.6}}}},
+        "Audios": {"Master": 100, "BGM": 30, "SFX": 100, "UI": 100}})");
+    Enter(1);
+    EXPECT_LT(
+        glm::distance(Canvas::Screen().FractionOf(FindShownWidget("Up").value().area.Center()), Vector2(0.3f, 0.6f)),
+        0.001f);
+    EXPECT_FLOAT_EQ(AudioMixer::Decibels("BGM"), -14);
+    EXPECT_FLOAT_EQ(RenderSettings::Current().renderScale, 0.5f);
+    Do("until visible FileNotice");
+    EXPECT_THAT(FindShownWidget("FileNotice")->text, testing::HasSubstr("settings could not be read"));
+    EXPECT_THAT(std::exchange(log.errors, {}), testing::ElementsAre(testing::HasSubstr("settings.json.bad")));
 }
 
 TEST_F(LevelPlay, ButtonsLaidOutInATallWindowStayApartInAWideOne)

@@ -25,6 +25,7 @@ struct FileNotice {
     enum class Kind {
         ProgressNotSaved,      ///< `problem` says why. Posted once per run of failures; the record stays in memory.
         SettingsNotSaved,      ///< `problem` says why. Posted once per run of failures.
+        SettingsReset,         ///< Some settings could not be read, and went back to their defaults; see `keptNames`.
         ProgressFromBackup,    ///< The save was damaged; play goes on from the backup of `backupDate`; see `keptNames`.
         ProgressStartedAfresh  ///< The save and its backup were both damaged; both are kept as `keptNames`.
     };
@@ -39,6 +40,7 @@ struct FileNotice {
 
 /// Notices wait here until a screen shows them, since the first may come before any canvas exists. Main thread only.
 namespace FileNotices {
+/// One the same as a notice that waits is not posted again.
 void Post(FileNotice notice);
 /// The oldest notice not yet shown, which leaves the queue.
 std::optional<FileNotice> Take();
@@ -47,8 +49,9 @@ std::optional<FileNotice> Take();
 /// The writes of one of the player's files, of which a run of failures is told once.
 class WriteFailures {
 public:
-    /// `kind` is `ProgressNotSaved` or `SettingsNotSaved`.
-    explicit WriteFailures(FileNotice::Kind kind) : _kind(kind) {}
+    /// `kind` is `ProgressNotSaved` or `SettingsNotSaved`. A failure is logged as `logged` followed by the error, or
+    /// else as a failure to save the file.
+    explicit WriteFailures(FileNotice::Kind kind, std::string logged = {}) : _kind(kind), _logged(std::move(logged)) {}
 
     /// Runs `write`. A `FileError` is logged, posted unless this run of failures was told already, and answers false.
     bool Try(std::string_view what, const std::function<void()>& write);
@@ -59,6 +62,7 @@ public:
 
 private:
     FileNotice::Kind _kind;
+    std::string _logged;
     std::optional<WriteProblem> _failing;
 };
 

@@ -46,6 +46,7 @@ std::string FileNoticeText(const FileNotice& notice)
     switch (notice.kind) {
     case Kind::ProgressNotSaved:
     case Kind::SettingsNotSaved: return Localization::Text(NotSavedEntry(notice.kind, notice.problem));
+    case Kind::SettingsReset: return Fill("Files/SettingsReset", {{"{name}", NameAt(notice, 0)}});
     case Kind::ProgressFromBackup:
         return Fill("Files/FromBackup", {{"{date}", notice.backupDate}, {"{name}", NameAt(notice, 0)}});
     case Kind::ProgressStartedAfresh:

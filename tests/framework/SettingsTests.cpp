@@ -191,6 +191,7 @@ TEST_F(PlayerSettings, AButtonTakesOnlyASizeTurnAndPlaceThatTheEditorGives)
         {R"("scale": 0.1, "rotation": 725, "position": {"x": 1.5, "y": -0.2})", {0.5f, 5, {1, 0}}, 4},
         {R"("scale": -3, "rotation": -400, "position": {"x": 0.25, "y": 0.75})", {0.5f, -40, {0.25f, 0.75f}}, 2},
         {R"("scale": 0.5, "rotation": 90, "position": {"x": 0.1, "y": 0.9})", {0.5f, 90, {0.1f, 0.9f}}, 0},
+        {R"("scale": 1, "rotation": -2147483648, "position": {"x": 0.1, "y": 0.9})", {1, -128, {0.1f, 0.9f}}, 1},
     };
     for (const auto& [written, read, lines] : cases) {
         SCOPED_TRACE(written);

@@ -67,7 +67,7 @@ void Mend(ButtonMapButtonData& button, std::string_view name)
     Clamp(button.position.x, 0, 1, fmt::format("{}.position.x", name));
     Clamp(button.position.y, 0, 1, fmt::format("{}.position.y", name));
     // Any number of whole turns looks the same.
-    if (std::abs(button.rotation) > WholeTurn) {
+    if (button.rotation < -WholeTurn || button.rotation > WholeTurn) {
         const int mended = button.rotation % WholeTurn;
         Log::Warning("The setting {}.rotation is {}, more than a whole turn, and becomes {}", name, button.rotation,
                      mended);
@@ -88,8 +88,8 @@ void Mend(ButtonMap& layout, std::string_view name)
         if (isUsable(layout.Find(type)))
             continue;
         if (layout.Contains(type))
-            Log::Warning("The touch button {} has no size or place that can be shown, and goes back to its own",
-                         static_cast<int>(type));
+            Log::Warning("The setting {}.{} has no size or place that can be shown, and goes back to its own", name,
+                         EnumName(type));
         layout[type] = button;
     }
     for (auto& [type, button] : layout)

@@ -15,6 +15,12 @@ void FileNoticeSpot::OnDisable()
         _live = {};
 }
 
+void FileNoticeHold::OnDisable()
+{
+    if (_live.Get() == this)
+        _live = {};
+}
+
 void FileNoticeSpot::Describe(Contract<FileNoticeSpot>& contract)
 {
     contract.Member("position", &FileNoticeSpot::position);

@@ -31,13 +31,13 @@ private:
 /// posted waits for the screen after it.
 class FileNoticeHold final : public Behaviour {
 public:
-    static bool IsHolding() { return _holding > 0; }
+    static bool IsHolding() { return static_cast<bool>(_live); }
 
 private:
-    void OnEnable() override { ++_holding; }
-    void OnDisable() override { --_holding; }
+    void OnEnable() override { _live = this; }
+    void OnDisable() override;
 
-    static inline int _holding = 0;
+    static inline Ref<FileNoticeHold> _live;  ///< The one that showed last, if it still does.
 };
 
 /// Tells the player what became of their files, one notice at a time, over whatever screen is open. It lasts for the

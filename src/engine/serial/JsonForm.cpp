@@ -63,17 +63,17 @@ private:
     {
         const std::size_t length = _path.size();
         _path.append(length == 0 ? "" : ".").append(step);
-        _steps.emplace_back(step);
         if (_misfits) {
+            _steps.emplace_back(step);
             try {
                 read();
             } catch (const DataError& error) {
                 _misfits->push_back({_steps, error.what()});
             }
+            _steps.pop_back();
         } else {
             read();
         }
-        _steps.pop_back();
         _path.resize(length);
     }
 
@@ -157,7 +157,7 @@ private:
     DocumentLinks* _links;
     std::vector<JsonMisfit>* _misfits;
     std::string _path;
-    std::vector<std::string> _steps;  ///< The same path, key by key.
+    std::vector<std::string> _steps;  ///< The same path, key by key, while misfits are told.
 };
 
 Json WriteEnum(ValueView value, JsonStyle style)

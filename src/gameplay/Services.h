@@ -47,6 +47,9 @@ struct LevelResult {
 class ResultScreen {
 public:
     virtual void Init() = 0;
+    /// Keeps the run in the player's progress, at the goal: the result shows seconds later, and the player may be gone.
+    virtual void RecordResult(const LevelData& level, const LevelResult& result) = 0;
+    /// What the run recorded.
     virtual void ShowResult(const LevelData& level, const LevelResult& result) = 0;
 };
 

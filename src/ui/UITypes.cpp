@@ -32,6 +32,7 @@ void AddUITypes(BehaviourTypes& types)
     types.Add<ExecutorDebugUI>();
     types.Add<FileNoticeSpot>();
     types.Add<FileNoticeUI>();
+    types.Add<FileNoticeHold>();
     types.Add<HideTip>();
     types.Add<LevelColorEdgeUI>();
     types.Add<LevelPanelHost>();

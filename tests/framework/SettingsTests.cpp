@@ -94,7 +94,7 @@ TEST_F(PlayerSettings, LayoutsAndTheLanguageOutlastARestart)
 TEST_F(PlayerSettings, AFileThatIsNoSettingsIsSetAsideBesideTheEarlierOnes)
 {
     const std::string tooLarge = "{" + std::string(FileOperations::LargestFile, ' ') + "}";
-    const std::string files[] = {"", "null", "{\"Audios\": ", "[1]", R"({"Audios": {"BGM": "loud"}})", tooLarge};
+    const std::string files[] = {"", "null", "{\"Audios\": ", "[1]", "\"Audios\"", tooLarge};
     std::vector<std::string> bad;
     for (const std::string& file : files) {
         const bool isBad = file != "" && file != "null";
@@ -103,6 +103,12 @@ TEST_F(PlayerSettings, AFileThatIsNoSettingsIsSetAsideBesideTheEarlierOnes)
         if (isBad)
             bad.push_back(file);
         EXPECT_THAT(*File(SettingsFile), HasSubstr("\"BGM\": 70"));
+        const std::optional<FileNotice> notice = FileNotices::Take();
+        EXPECT_EQ(notice.has_value(), isBad) << "told once";
+        if (notice)
+            EXPECT_THAT(*notice,
+                        FieldsAre(FileNotice::Kind::SettingsReset, _, _, ElementsAre(StartsWith("settings.json.bad")), _));
+        EXPECT_EQ(FileNotices::Take(), std::nullopt);
     }
     EXPECT_EQ(File("UserData/settings.json.bad"), bad[0]);
     for (std::size_t index = 1; index < bad.size(); ++index)
@@ -133,6 +139,74 @@ TEST_F(PlayerSettings, GapsAndWildValuesAreMendedAndWrittenBack)
     EXPECT_THAT(*File(SettingsFile), HasSubstr("\"Master\": 100"));
 }
 
+TEST_F(PlayerSettings, AValueOfTheWrongTypeGoesBackToItsOwnDefaultAndTheRestIsKept)
+{
+    const std::string file = R"({"Version": "seven",
+        "Graphics": {"Quality": 2.5, "SSModel": "x", "FPSLimit": 4, "WeatherParticle": 3},
+        "Controls": {"PresetIndex": 0, "ButtonMap1": {
+            "MoveForward": {"scale": 1.5, "rotation": -30, "position": {"x": 0.8, "y": 0.4}},
+            "MoveBack": {"scale": "big", "rotation": 10, "position": {"x": 0.7, "y": 0.2}},
+            "Overlook": {"scale": 1, "position": 5}, "Jump": {"scale": 1}}, "ButtonMap2": [1]},
+        "Audios": {"Master": 40, "BGM": 30, "SFX": 20, "UI": 10}})";
+    const SettingsJson& settings = LaunchWith(file);
+    const ButtonMap defaults = SettingsControl::GetDefaultButtonMap();
+    EXPECT_EQ(settings.Version, 0);
+    EXPECT_THAT(settings.Graphics, FieldsAre(2, 1, 4, 3));
+    EXPECT_THAT(settings.Audios, FieldsAre(40, 30, 20, 10));
+    const ButtonMap& layout = *settings.Controls.ButtonMap1;
+    EXPECT_THAT(layout.At(TouchButtonType::MoveForward), FieldsAre(1.5f, -30, Float2(0.8f, 0.4f)));
+    EXPECT_THAT(layout.At(TouchButtonType::MoveBack), FieldsAre(1, 10, Float2(0.7f, 0.2f)));
+    EXPECT_EQ(layout.At(TouchButtonType::Overlook).position, defaults.At(TouchButtonType::Overlook).position);
+    EXPECT_THAT(layout, SizeIs(defaults.size())) << "the button of no kind is left out";
+    EXPECT_TRUE(RecordsEqual(*settings.Controls.ButtonMap2, defaults));
+
+    // One line a value; the file as it was is kept, the mended one written, and the player told once.
+    EXPECT_EQ(std::ranges::count_if(
+                  game->log.lines,
+                  [](const std::string& line) { return line.find("which cannot be read") != std::string::npos; }),
+              7);
+    EXPECT_THAT(game->log.lines, Contains(HasSubstr("Graphics.Quality is 2.5, which cannot be read")));
+    EXPECT_THAT(game->log.errors, ElementsAre(StartsWith("UserData/settings.json is not valid and is kept as")));
+    EXPECT_EQ(File("UserData/settings.json.bad"), file);
+    EXPECT_THAT(*File(SettingsFile), AllOf(HasSubstr("\"Master\": 40"), HasSubstr("\"Quality\": 2")));
+    EXPECT_THAT(FileNotices::Take(),
+                Optional(FieldsAre(FileNotice::Kind::SettingsReset, _, _, ElementsAre("settings.json.bad"), _)));
+    EXPECT_EQ(FileNotices::Take(), std::nullopt);
+    game.reset();
+    host.Restart();
+    EXPECT_TRUE(RecordsEqual(Launch().settingsJson, settings));
+    EXPECT_EQ(FileNotices::Take(), std::nullopt);
+}
+
+TEST_F(PlayerSettings, AButtonTakesOnlyASizeTurnAndPlaceThatTheEditorGives)
+{
+    struct Case {
+        std::string_view written;
+        ButtonMapButtonData read;
+        int lines;
+    };
+    const Case cases[] = {
+        {R"("scale": 9, "rotation": 0, "position": {"x": 0.5, "y": 0.5})", {2, 0, {0.5f, 0.5f}}, 1},
+        {R"("scale": 1000, "rotation": -360, "position": {"x": 0, "y": 1})", {2, -360, {0, 1}}, 1},
+        {R"("scale": 0.1, "rotation": 725, "position": {"x": 1.5, "y": -0.2})", {0.5f, 5, {1, 0}}, 4},
+        {R"("scale": -3, "rotation": -400, "position": {"x": 0.25, "y": 0.75})", {0.5f, -40, {0.25f, 0.75f}}, 2},
+        {R"("scale": 0.5, "rotation": 90, "position": {"x": 0.1, "y": 0.9})", {0.5f, 90, {0.1f, 0.9f}}, 0},
+        {R"("scale": 1, "rotation": -2147483648, "position": {"x": 0.1, "y": 0.9})", {1, -128, {0.1f, 0.9f}}, 1},
+    };
+    for (const auto& [written, read, lines] : cases) {
+        SCOPED_TRACE(written);
+        const SettingsJson& settings =
+            LaunchWith(fmt::format(R"({{"Controls": {{"ButtonMap3": {{"MoveForward": {{{}}}}}}}}})", written));
+        EXPECT_TRUE(RecordsEqual(settings.Controls.ButtonMap3->At(TouchButtonType::MoveForward), read));
+        EXPECT_EQ(std::ranges::count_if(game->log.lines,
+                                        [](const std::string& line) {
+                                            return line.starts_with("The setting Controls.ButtonMap3.MoveForward.");
+                                        }),
+                  lines);
+        EXPECT_THAT(game->log.errors, IsEmpty());
+    }
+}
+
 TEST_F(PlayerSettings, AFailedSaveIsToldOnceAndTheSettingsAreWrittenAtTheNextChance)
 {
     SettingsManager& manager = Launch();
@@ -146,6 +220,7 @@ TEST_F(PlayerSettings, AFailedSaveIsToldOnceAndTheSettingsAreWrittenAtTheNextCha
     manager.SaveSettingsFile();
     EXPECT_THAT(FileNotices::Take(), Optional(Field(&FileNotice::problem, WriteProblem::ReadOnly)));
     EXPECT_EQ(FileNotices::Take(), std::nullopt) << "once for the run of failures";
+    EXPECT_THAT(game->log.errors, Each(StartsWith("Failed to save settings file: ")));
     EXPECT_THAT(*File(SettingsFile), HasSubstr("\"BGM\": 70"));
 
     MendFiles();
@@ -171,6 +246,35 @@ TEST_F(PlayerSettings, AFirstStartThatCannotWriteTheDefaultsIsToldAndWritesThemW
     MendFiles();
     game->stage.NotifyPause(true);
     EXPECT_TRUE(File(SettingsFile)) << "written on going to the background";
+}
+
+TEST_F(PlayerSettings, TheLanguageIsToldWhenItCannotBeKeptAndWrittenWhenItCan)
+{
+    // A folder that may not be written, with the settings already there: only the preferences fail at the start.
+    host.data.Write(SettingsFile, SettingsJson::GetDefault().Text());
+    while (FileNotices::Take()) {
+    }
+    FailingFiles& files = FailingFiles::Install(host->storage, -1);
+    files.failsClose = true;
+    files.error = EROFS;
+    SettingsManager& manager = Launch();
+    EXPECT_THAT(FileNotices::Take(),
+                Optional(FieldsAre(FileNotice::Kind::SettingsNotSaved, WriteProblem::ReadOnly, _, _, _)));
+    EXPECT_THAT(game->log.errors, Contains(StartsWith("Cannot save preferences.json")));
+
+    files.error = ENOSPC;
+    manager.SetLanguage(3);
+    EXPECT_EQ(FileNotices::Take(), std::nullopt) << "once for the run of failures";
+    const Locale chosen = manager.locales[3];
+    MendFiles();
+    game->stage.NotifyPause(true);
+    EXPECT_THAT(File("preferences.json").value_or(""), HasSubstr(chosen.code)) << "written on going to the background";
+
+    game.reset();
+    host.Restart();
+    Launch();
+    EXPECT_THAT(game->log.lines, Contains("Set Language To: " + chosen.name));
+    EXPECT_EQ(FileNotices::Take(), std::nullopt);
 }
 
 TEST_F(PlayerSettings, AFileThatCannotBeReadIsNotWrittenOverUnasked)

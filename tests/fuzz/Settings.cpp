@@ -6,7 +6,7 @@ void Corvane::Testing::Fuzz(std::string_view input)
 {
     using namespace Tumbra2;
     static const TestHost host;
-    std::optional<SettingsJson> settings = SettingsJson::Parse(input);
+    std::optional<SettingsJson> settings = SettingsJson::Read(input).settings;
     if (!settings)
         return;
     WithoutError([&] {

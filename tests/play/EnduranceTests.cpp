@@ -86,8 +86,7 @@ protected:
         Do("until scene 1_Loading \n until state EnableTimer");
 
         // Settings and progress both go unsaved, and each must say so: a line on one does not speak for the other.
-        for (const std::string_view lost :
-             {"Cannot save UserData/settings.json", "Cannot save UserData/userdata.data"}) {
+        for (const std::string_view lost : {"Failed to save settings file: ", "Cannot save UserData/userdata.data"}) {
             const auto says = [&](const std::string& line) { return line.find(lost) != line.npos; };
             EXPECT_TRUE(std::ranges::any_of(log.errors, says)) << lost;
         }

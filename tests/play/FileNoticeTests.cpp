@@ -30,6 +30,7 @@ std::vector<FileNotice> EveryNotice()
         for (const WriteProblem problem :
              {WriteProblem::DiskFull, WriteProblem::ReadOnly, WriteProblem::NotAFolder, WriteProblem::Failed})
             notices.push_back({.kind = kind, .problem = problem});
+    notices.push_back({.kind = Kind::SettingsReset, .keptNames = {"settings.json.bad"}});
     notices.push_back(
         {.kind = Kind::ProgressFromBackup, .backupDate = std::string(Date), .keptNames = {std::string(SaveKept)}});
     notices.push_back(
@@ -129,6 +130,15 @@ TEST_F(FileNoticeStart, OnePostedDuringTheLogoWaitsForTheMenu)
     Do("until visible FileNotice");
     EXPECT_FALSE(Scenes::IsLoaded("0_Logo"));
     EXPECT_TRUE(Scenes::IsLoaded("0_MainMenu"));
+}
+
+TEST_F(FileNoticeStart, OnePostedBeforeALevelStartedDirectlyShowsOverTheLevel)
+{
+    data.Write("UserData/userdata.data", "not a save");
+    Launch({.level = 2});
+    Do("until state EnableTimer");
+    EXPECT_THAT(Require(Notice()).text, testing::HasSubstr("Your progress file was damaged"));
+    EXPECT_THAT(std::exchange(log.errors, {}), testing::ElementsAre(testing::HasSubstr("UserData/userdata.data")));
 }
 
 TEST_F(Menu, AFileNoticeLeavesThePlayButtonAndTheLevelCardsFree)

@@ -1,8 +1,15 @@
 #include "LevelPlay.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/render/Graphics.h"
+#include "engine/widgets/Survey.h"
+#include "engine/widgets/layout/Canvas.h"
 #include "engine/widgets/layout/Rect.h"
 #include "framework/userdata/UserDataManager.h"
 #include "gameplay/input/MobileInput.h"
+#include "play/DriverProcess.h"
 #include "support/VirtualDisplay.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <thread>
@@ -93,6 +100,38 @@ TEST_F(LevelPlay, AClearedLevelShowsItsResultAndTheRecordOutlastsTheRun)
     EXPECT_EQ(UserDataManager::Instance()->userData.GetBestRecord(false, 1), time);
 }
 
+TEST_F(LevelPlay, AClearIsKeptFromTheMomentOfTheGoal)
+{
+    // Quitting the game a tenth of a second after the goal, long before the result shows.
+    Enter(1);
+    Do("pilot");
+    const int score = Running().LevelScoreFloorInt(), time = Running().levelTimeCs;
+    Steps(10);
+    ASSERT_FALSE(FindShownWidget("NextLevel"));
+    driver.reset();
+    Enter(1);
+    EXPECT_EQ(UserDataManager::Instance()->userData.GetBestRecord(true, 1), score);
+    EXPECT_EQ(UserDataManager::Instance()->userData.GetBestRecord(false, 1), time);
+
+    // The result still judges the run against the records before it: the same route gives no new record now.
+    Do("pilot\nuntil visible NextLevel\nframes 300");
+    EXPECT_EQ(FindShownWidget("NewRecord").has_value(),
+              Running().levelTimeCs < time || Running().LevelScoreFloorInt() > score);
+    driver.reset();
+
+    // Killed half a second after the goal, as a phone kills a game swiped away.
+    std::filesystem::remove_all(data.Path() / "UserData");
+    {
+        DriverProcess game({"--no-draw", "--level", "1", "--data", data.Path().string()});
+        game.Do("until state EnableTimer");
+        game.Do("pilot");
+        game.Do("frames 30");
+        game.Kill();
+    }
+    Enter(1);
+    EXPECT_GT(UserDataManager::Instance()->userData.GetBestRecord(false, 1), 0);
+}
+
 TEST_F(LevelPlay, QuittingLeadsBackToTheMenu)
 {
     Enter(1);
@@ -122,6 +161,37 @@ TEST_F(LevelPlay, TheWoodenBallIsQuickAndStopsShort)
     Do("press Down");
     driver->RunUntil([] { return Velocity().z <= 0; }, "a stop");
     EXPECT_LT(Position().z - brakedAt, 3);
+}
+
+TEST_F(LevelPlay, PauseStaysWithinReachOfAFingerWhateverSizeTheSettingsGiveAButton)
+{
+    for (const int scale : {9, 1000}) {
+        SCOPED_TRACE(scale);
+        data.Write("UserData/settings.json",
+                   fmt::format(R"({{"Controls": {{"ButtonMap1": {{"MoveForward": {{"scale": {}, "position": )"
+                               R"({{"x": 0.85, "y": 0.5}}}}}}}}}})",
+                               scale));
+        Enter(1);
+        Do("tap Pause\nframes 20");
+        EXPECT_TRUE(State("paused").AsBool());
+        driver.reset();
+    }
+}
+
+TEST_F(LevelPlay, ASettingOfTheWrongTypeLeavesTheLayoutAndTheVolumesAsThePlayerMadeThem)
+{
+    data.Write("UserData/settings.json", R"({"Graphics": {"Quality": 2.5, "SSModel": 1, "FPSLimit": 2},
+        "Controls": {"ButtonMap1": {"MoveForward": {"scale": 1.5, "rotation": 0, "position": {"x": 0.3, "y": 0.6}}}},
+        "Audios": {"Master": 100, "BGM": 30, "SFX": 100, "UI": 100}})");
+    Enter(1);
+    EXPECT_LT(
+        glm::distance(Canvas::Screen().FractionOf(FindShownWidget("Up").value().area.Center()), Vector2(0.3f, 0.6f)),
+        0.001f);
+    EXPECT_FLOAT_EQ(AudioMixer::Decibels("BGM"), -14);
+    EXPECT_FLOAT_EQ(RenderSettings::Current().renderScale, 0.5f);
+    Do("until visible FileNotice");
+    EXPECT_THAT(FindShownWidget("FileNotice")->text, testing::HasSubstr("settings could not be read"));
+    EXPECT_THAT(std::exchange(log.errors, {}), testing::ElementsAre(testing::HasSubstr("settings.json.bad")));
 }
 
 TEST_F(LevelPlay, ButtonsLaidOutInATallWindowStayApartInAWideOne)

@@ -29,7 +29,11 @@ std::vector<Field> FieldsOf(ValueView record, JsonStyle style)
 
 class Reader {
 public:
-    Reader(JsonStyle style, DocumentLinks* links) : _style(style), _links(links) {}
+    /// With `misfits`, a value that does not fit is told there, and reading goes on.
+    Reader(JsonStyle style, DocumentLinks* links, std::vector<JsonMisfit>* misfits = nullptr)
+        : _style(style), _links(links), _misfits(misfits)
+    {
+    }
 
     /// Where the reader stands; after an error, where it failed.
     const std::string& Path() const { return _path; }
@@ -59,7 +63,17 @@ private:
     {
         const std::size_t length = _path.size();
         _path.append(length == 0 ? "" : ".").append(step);
-        read();
+        if (_misfits) {
+            _steps.emplace_back(step);
+            try {
+                read();
+            } catch (const DataError& error) {
+                _misfits->push_back({_steps, error.what()});
+            }
+            _steps.pop_back();
+        } else {
+            read();
+        }
         _path.resize(length);
     }
 
@@ -141,7 +155,9 @@ private:
 
     JsonStyle _style;
     DocumentLinks* _links;
+    std::vector<JsonMisfit>* _misfits;
     std::string _path;
+    std::vector<std::string> _steps;  ///< The same path, key by key, while misfits are told.
 };
 
 Json WriteEnum(ValueView value, JsonStyle style)
@@ -212,6 +228,18 @@ void ReadJson(ValueView value, const Json& json, JsonStyle style, DocumentLinks*
         throw reader.Path().empty() ? DataError(error.what())
                                     : DataError("field '{}': {}", reader.Path(), error.what());
     }
+}
+
+std::vector<JsonMisfit> ReadJsonLeniently(ValueView value, const Json& json, JsonStyle style)
+{
+    std::vector<JsonMisfit> misfits;
+    Reader reader(style, nullptr, &misfits);
+    try {
+        reader.Read(value, json);
+    } catch (const DataError& error) {
+        misfits.push_back({{}, error.what()});
+    }
+    return misfits;
 }
 
 void ShapeFor<Json>::Read(Json& value, const Json& json, DocumentLinks*)

@@ -4,6 +4,7 @@
 #include "engine/host/storage/FileOperations.h"
 #include "framework/Namespaces.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <deque>
 #include <utility>
@@ -53,7 +54,9 @@ ReadProblem ReadProblemOf(std::error_code code)
 
 void FileNotices::Post(FileNotice notice)
 {
-    Queue().push_back(std::move(notice));
+    // Two files that fail for one reason, such as the settings and the preferences on a full disk, are told once.
+    if (std::ranges::find(Queue(), notice) == Queue().end())
+        Queue().push_back(std::move(notice));
 }
 
 std::optional<FileNotice> FileNotices::Take()
@@ -69,12 +72,16 @@ bool WriteFailures::Try(std::string_view what, const std::function<void()>& writ
 {
     try {
         write();
-        _isFailing = false;
+        _failing.reset();
         return true;
     } catch (const FileError& error) {
-        Log::Error("Cannot save {}: {}", what, error.what());
-        if (!std::exchange(_isFailing, true))
-            FileNotices::Post({.kind = _kind, .problem = WriteProblemOf(error.Code())});
+        if (_logged.empty())
+            Log::Error("Cannot save {}: {}", what, error.what());
+        else
+            Log::Error("{}{}", _logged, error.what());
+        const WriteProblem problem = WriteProblemOf(error.Code());
+        if (!std::exchange(_failing, problem))
+            FileNotices::Post({.kind = _kind, .problem = problem});
         return false;
     }
 }

@@ -34,6 +34,7 @@ struct FileNotice {
     enum class Kind {
         ProgressNotSaved,    ///< `problem` says why. Posted once per run of failures; the record stays in memory.
         SettingsNotSaved,    ///< `problem` says why. Posted once per run of failures.
+        SettingsReset,       ///< Some settings could not be read, and went back to their defaults; see `keptNames`.
         ProgressFromBackup,  ///< The save was damaged; play goes on from the backup of `backupDate`; see `keptNames`.
         ProgressStartedAfresh,  ///< The save and its backup were both damaged; both are kept as `keptNames`.
         /// The save was missing; play goes on from the backup of `backupDate`, or afresh when the backup was damaged
@@ -57,6 +58,7 @@ struct FileNotice {
 
 /// Notices wait here until a screen shows them, since the first may come before any canvas exists. Main thread only.
 namespace FileNotices {
+/// One the same as a notice that waits is not posted again.
 void Post(FileNotice notice);
 /// The oldest notice not yet shown, which leaves the queue.
 std::optional<FileNotice> Take();
@@ -65,19 +67,27 @@ std::optional<FileNotice> Take();
 /// The writes of one of the player's files, of which a run of failures is told once.
 class WriteFailures {
 public:
-    /// `kind` is `ProgressNotSaved` or `SettingsNotSaved`.
-    explicit WriteFailures(FileNotice::Kind kind) : _kind(kind) {}
+    /// `kind` is `ProgressNotSaved` or `SettingsNotSaved`. A failure is logged as `logged` followed by the error, or
+    /// else as a failure to save the file.
+    explicit WriteFailures(FileNotice::Kind kind, std::string logged = {}) : _kind(kind), _logged(std::move(logged)) {}
 
     /// Runs `write`. A `FileError` is logged, posted unless this run of failures was told already, and answers false.
     bool Try(std::string_view what, const std::function<void()>& write);
     /// Since the last write that worked.
-    bool IsFailing() const { return _isFailing; }
+    bool IsFailing() const { return _failing.has_value(); }
+    /// Why the last write failed, while they fail.
+    std::optional<WriteProblem> Problem() const { return _failing; }
     /// The writes fail for a cause that the player has heard of in other words: this run of failures is not told.
-    void FailTold() { _isFailing = true; }
+    void FailTold()
+    {
+        if (!_failing)
+            _failing = WriteProblem::Failed;
+    }
 
 private:
     FileNotice::Kind _kind;
-    bool _isFailing = false;
+    std::string _logged;
+    std::optional<WriteProblem> _failing;
 };
 
 }  // namespace Corvane::Tumbra2

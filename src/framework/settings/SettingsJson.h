@@ -52,6 +52,8 @@ struct SettingsAudio {
     static void Describe(Contract<SettingsAudio>& contract);
 };
 
+struct SettingsReading;
+
 struct SettingsJson {
     int Version = 0;
     SettingsGraphic Graphics;
@@ -59,12 +61,22 @@ struct SettingsJson {
     SettingsAudio Audios;
 
     static SettingsJson GetDefault();
-    /// None for a text that is blank or null; `DataError` for one that is no settings. What it gives is safe to apply:
-    /// a missing section or button has its default, and every index and volume is in its range.
+    /// `DataError` for a text that is no JSON. What it gives is safe to apply: a missing section or button has its
+    /// default, every value that does not fit its member has its own default, and every number is in its range.
+    static SettingsReading Read(std::string_view text);
+    /// The same, but a value that does not fit throws `DataError`.
     static std::optional<SettingsJson> Parse(std::string_view text);
     std::string Text() const;
 
     static void Describe(Contract<SettingsJson>& contract);
+};
+
+/// What a settings file gave.
+struct SettingsReading {
+    std::optional<SettingsJson> settings;  ///< None for a text that is blank or null.
+    /// The values that could not be read, and went back to their defaults, by their paths ("Graphics.Quality"); an
+    /// empty one for the whole file.
+    std::vector<std::string> unread;
 };
 
 }  // namespace Corvane::Tumbra2

@@ -8,6 +8,8 @@
 #include "framework/files/CheckedFile.h"
 #include "framework/files/CorvSaveSystem.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 namespace Corvane::Tumbra2 {
@@ -17,10 +19,12 @@ constexpr std::string_view SettingsFile = "UserData/settings.json";
 constexpr float MutedDecibels = -72;
 constexpr float DecibelsPerPercent = 0.2f;
 
-/// None when the file is missing or empty. One that is no settings, or too large for any, is set aside beside the
-/// earlier ones, so the player can mend it.
+/// None when the file is missing or empty. One that is no settings, or holds values that cannot be read, is set aside
+/// beside the earlier ones, so the player can mend it, and the player is told; what could be read is kept.
 std::optional<SettingsJson> ReadSettingsFile()
 {
+    std::optional<SettingsJson> settings;
+    std::string problem;
     try {
         std::string text = Host::Current()
                                .storage.Files()
@@ -28,12 +32,18 @@ std::optional<SettingsJson> ReadSettingsFile()
                                .value_or("");
         if (text.starts_with(CorvSaveSystem::ByteOrderMark))
             text.erase(0, CorvSaveSystem::ByteOrderMark.size());
-        return SettingsJson::Parse(text);
+        SettingsReading reading = SettingsJson::Read(text);
+        if (reading.unread.empty())
+            return std::move(reading.settings);
+        settings = std::move(reading.settings);
+        problem = fmt::format("{} cannot be read", fmt::join(reading.unread, ", "));
     } catch (const DataError& error) {
-        const std::string kept = CheckedFile::KeepAside(SettingsFile, ".bad");
-        Log::Error("{} is not valid and is kept as {}: {}", SettingsFile, kept, error.what());
-        return std::nullopt;
+        problem = error.what();
     }
+    const std::string kept = CheckedFile::KeepAside(SettingsFile, ".bad");
+    Log::Error("{} is not valid and is kept as {}: {}", SettingsFile, kept, problem);
+    FileNotices::Post({.kind = FileNotice::Kind::SettingsReset, .keptNames = {kept}});
+    return settings;
 }
 
 }  // namespace
@@ -41,8 +51,13 @@ std::optional<SettingsJson> ReadSettingsFile()
 void SettingsManager::OnCreate()
 {
     SingletonNotDestroy::OnCreate();
-    if (IsInstance())
-        LoadSettingsFile();
+    if (!IsInstance())
+        return;
+    LoadSettingsFile();
+    Preferences& preferences = Host::Current().preferences;
+    preferences.SetWriteGuard(
+        [this](const std::function<void()>& write) { return _preferenceWrites.Try("preferences.json", write); });
+    preferences.WritePending();
 }
 
 void SettingsManager::Start()
@@ -62,14 +77,23 @@ void SettingsManager::Update()
 void SettingsManager::OnApplicationPause(bool paused)
 {
     onApplicationPaused(paused);
-    if (paused && !_isFileUnread)
-        _writes.Try(SettingsFile, [this] { WriteSettingsFile(); });
+    if (paused)
+        WriteAtAChance();
 }
 
 void SettingsManager::OnDestroy()
 {
-    if (IsInstance() && !_isFileUnread)
+    if (!IsInstance())
+        return;
+    WriteAtAChance();
+    Host::Current().preferences.SetWriteGuard({});
+}
+
+void SettingsManager::WriteAtAChance()
+{
+    if (!_isFileUnread)
         _writes.Try(SettingsFile, [this] { WriteSettingsFile(); });
+    Host::Current().preferences.WritePending();
 }
 
 std::filesystem::path SettingsManager::SettingsPath()
@@ -94,7 +118,9 @@ void SettingsManager::LoadSettingsFile()
     }
     if (stored)
         settingsJson = std::move(*stored);
-    else  // The first start: a folder that takes no file is told of now, not at the player's first change.
+    // The first start, or a file set aside: a folder that takes no file is told of now, not at the player's first
+    // change.
+    if (!stored || !CorvSaveSystem::Exist(SettingsFile))
         _writes.Try(SettingsFile, [this] { WriteSettingsFile(); });
 }
 
@@ -104,6 +130,7 @@ void SettingsManager::SaveSettingsFile()
         _isFileUnread = false;
         Log::Info("=====Save Settings File=====");
     }
+    Host::Current().preferences.WritePending();
 }
 
 void SettingsManager::WriteSettingsFile() const

@@ -21,7 +21,8 @@ public:
     static std::filesystem::path SettingsPath();
     static void CreateFolderByFile(const std::filesystem::path& path);
     /// A failure is logged and told to the player once in a run of failures, and leaves the file as it was. The
-    /// settings are written again when the game goes to the background or quits.
+    /// settings are written again when the game goes to the background or quits. Preferences whose write failed are
+    /// written at the same chances.
     void SaveSettingsFile();
 
     /// Upscaling and render scale are applied only inside a level.
@@ -48,8 +49,12 @@ private:
 
     void LoadSettingsFile();
     void WriteSettingsFile() const;
+    /// The settings, unless their file could not be read, and the preferences that wait.
+    void WriteAtAChance();
 
-    WriteFailures _writes{FileNotice::Kind::SettingsNotSaved};
+    WriteFailures _writes{FileNotice::Kind::SettingsNotSaved, "Failed to save settings file: "};
+    /// The language and the other preferences: settings too, to the player.
+    WriteFailures _preferenceWrites{FileNotice::Kind::SettingsNotSaved};
     bool _isFileUnread = false;  ///< The file is there, but could not be read: it is written only when asked.
 };
 

@@ -6,7 +6,6 @@
 #include "engine/serial/bytes/Gzip.h"
 #include "framework/userdata/UserDataManager.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace Corvane::Tumbra2 {
@@ -17,13 +16,21 @@ constexpr std::size_t LargestCode = 1 << 20;  ///< Bytes when unpacked: a hundre
 constexpr int LongestTime = 24 * 60 * 60 * 100 - 1;
 constexpr int HighestScore = std::numeric_limits<int>::max() / 100;
 
-/// What some play can give: a value in range, or no record at all.
-bool IsPlayable(const UserDataConversion::LevelDataConversion& entry)
+/// What some play can give: no record at all, or a score with a time that the clock can show, from its first
+/// hundredth on.
+bool IsPlayable(int highScore, int highSpeed)
 {
-    const auto fits = [](int value, int most) {
-        return value == LevelScoreData::NoRecord || (value >= 0 && value <= most);
-    };
-    return fits(entry.highScore, HighestScore) && fits(entry.highSpeed, LongestTime);
+    const bool isNone = highScore == LevelScoreData::NoRecord && highSpeed == LevelScoreData::NoRecord;
+    return isNone || (highScore >= 0 && highScore <= HighestScore && highSpeed > 0 && highSpeed <= LongestTime);
+}
+
+/// A byte of 0 or 1, as the game writes them.
+bool ReadFlag(ByteReader& reader)
+{
+    const auto flag = reader.Number<std::uint8_t>();
+    if (flag > 1)
+        throw DataError("a flag of {}", flag);
+    return flag == 1;
 }
 
 }  // namespace
@@ -46,11 +53,15 @@ std::optional<UserDataConversion> UserDataConversion::FromShortString(std::strin
         const std::string bytes = Gzip::Decompress(Base64::Decode(text), LargestCode);
         ByteReader reader(bytes);
         UserDataConversion conversion;
-        for (auto left = reader.Number<std::int32_t>(); left > 0; --left)
-            conversion.levelDatas.push_back({reader.Number<std::int32_t>(), reader.Number<std::int32_t>(),
-                                             reader.Number<bool>(), reader.Number<bool>()});
-        if (!std::ranges::all_of(conversion.levelDatas, IsPlayable))
-            return std::nullopt;
+        for (auto left = reader.Number<std::int32_t>(); left > 0; --left) {
+            LevelDataConversion& entry = conversion.levelDatas.emplace_back();
+            entry.highScore = reader.Number<std::int32_t>();
+            entry.highSpeed = reader.Number<std::int32_t>();
+            entry.collectAllScores = ReadFlag(reader);
+            entry.clearWithoutDeath = ReadFlag(reader);
+            if (!IsPlayable(entry.highScore, entry.highSpeed))
+                return std::nullopt;
+        }
         return conversion;
     } catch (const DataError&) {
         return std::nullopt;

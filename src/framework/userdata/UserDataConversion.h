@@ -18,7 +18,8 @@ struct UserDataConversion {
     std::vector<LevelDataConversion> levelDatas;
 
     static UserDataConversion FromUserData(const UserDataMobile& record);
-    /// None when the text is no valid code, or holds a score or time that no play can give.
+    /// None when the text is no valid code, or holds what no play gives: a score without a time above 0 or a time
+    /// without a score, a time of a day or more, a flag that is neither 0 nor 1.
     static std::optional<UserDataConversion> FromShortString(std::string_view text);
 
     /// The transfer code.

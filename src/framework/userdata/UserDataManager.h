@@ -37,6 +37,8 @@ public:
     bool TrySaveUserData();
     /// Saves if the last save, or its backup, failed.
     void SavePending();
+    /// Why the saves fail, while they do.
+    std::optional<WriteProblem> SaveProblem() const { return _writes.Problem(); }
     /// The text that carries the progress to another device.
     std::string GetSaveDataCode() const;
 

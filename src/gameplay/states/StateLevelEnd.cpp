@@ -26,6 +26,8 @@ StateLevelEnd::StateLevelEnd(LevelManager& manager, bool needControlPosition, Ve
 void StateLevelEnd::OnEnterState()
 {
     RestoreTimeScale();
+    if (_manager.IsBuiltInLevel())
+        Service<ResultScreen>::Get().RecordResult(Level(), Result());
     CallbackListExtensions::RaiseGuarded(_manager.onLevelCleared);
     BgmManager::Instance()->PlayEmptyBGM();
     if (_needControlPosition) {
@@ -62,9 +64,17 @@ Task<> StateLevelEnd::OnlyShowUI()
 void StateLevelEnd::ShowResult() const
 {
     if (_manager.IsBuiltInLevel())
-        Service<ResultScreen>::Get().ShowResult(
-            Require(Require(_manager.lockedLoadingScene).levelData),
-            {_manager.LevelScoreFloorInt(), _manager.levelTimeCs, _manager.deathCount});
+        Service<ResultScreen>::Get().ShowResult(Level(), Result());
+}
+
+const LevelData& StateLevelEnd::Level() const
+{
+    return Require(Require(_manager.lockedLoadingScene).levelData);
+}
+
+LevelResult StateLevelEnd::Result() const
+{
+    return {_manager.LevelScoreFloorInt(), _manager.levelTimeCs, _manager.deathCount};
 }
 
 }  // namespace Corvane::Tumbra2

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/Services.h"
 #include "gameplay/states/IState.h"
 
 namespace Corvane::Tumbra2 {
@@ -16,6 +17,9 @@ private:
     Task<> ControlPlayer();
     Task<> OnlyShowUI();
     void ShowResult() const;
+    const LevelData& Level() const;
+    /// The clock and the score stand from the goal on.
+    LevelResult Result() const;
 
     Vector3 _targetPosition;
     bool _needControlPosition;

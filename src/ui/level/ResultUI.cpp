@@ -6,7 +6,6 @@
 #include "engine/widgets/graphics/PictureParticles.h"
 #include "engine/widgets/motion/Animator.h"
 #include "engine/widgets/text/Label.h"
-#include "framework/userdata/UserDataManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/camera/CameraController.h"
 #include "gameplay/effects/TransitionManager.h"
@@ -69,10 +68,29 @@ void ResultUI::OnCreate()
 
 void ResultUI::Init()
 {
+    _recorded.reset();
     newScoreGo->SetActive(false);
     SetButtonsInteractive(false);
     nextLevelBtn->Object().SetActive(FollowingLevel() != nullptr);
     nextLevelBtn->SetInteractive(true);
+}
+
+ResultUI::RecordedRun ResultUI::Record(const LevelData& levelData, int hs, int sr, int deathCount,
+                                       bool collectAllScores)
+{
+    RecordedRun run{.before = levelData.GetQuestClearArray()};
+    const bool isWithinDeaths = deathCount <= UserDataMobile::GetMaxDeathCountByDifficulty(levelData.difficulty);
+    // A run that cannot be saved boasts no record, but the player must still get on.
+    Guard("Saving the result", [&] {
+        run.record = UserDataManager::Instance()->SetScore(levelData.level, hs, sr, isWithinDeaths, collectAllScores);
+    });
+    return run;
+}
+
+void ResultUI::RecordResult(const LevelData& level, const LevelResult& result)
+{
+    _recorded = Record(level, result.score, result.timeCs, result.deaths,
+                       CollectionUIManager::Instance()->IsCollectAllScores());
 }
 
 void ResultUI::ShowResult(const LevelData& level, const LevelResult& result)
@@ -89,12 +107,8 @@ void ResultUI::ShowUI(const LevelData& levelData, int hs, int sr, int deathCount
     levelNameText->text = fmt::format("Level {}", levelData.level);
     ShowFitted(*previewImage, GetLevelResources::GetFullTexture(levelData));
 
-    const PerQuest<bool> before = levelData.GetQuestClearArray();
-    const bool isWithinDeaths = deathCount <= UserDataMobile::GetMaxDeathCountByDifficulty(levelData.difficulty);
-    SetScoreResult record;  // A run that cannot be saved boasts no record, but the player must still get on.
-    Guard("Saving the result", [&] {
-        record = UserDataManager::Instance()->SetScore(levelData.level, hs, sr, isWithinDeaths, collectAllScores);
-    });
+    const auto [before, record] =
+        _recorded ? *std::exchange(_recorded, std::nullopt) : Record(levelData, hs, sr, deathCount, collectAllScores);
     scoreText->text = ScoreLines(hs, sr, record);
 
     const PerQuest<std::string> texts = QuestTexts(levelData);

@@ -44,12 +44,19 @@ std::string_view NameAt(const FileNotice& notice, std::size_t index)
 
 }  // namespace
 
+std::string NotSavedEntry(FileNotice::Kind kind, WriteProblem problem)
+{
+    return fmt::format("Files/{}{}", kind == FileNotice::Kind::SettingsNotSaved ? "Settings" : "Progress",
+                       ReasonKey(problem));
+}
+
 std::string FileNoticeText(const FileNotice& notice)
 {
     using Kind = FileNotice::Kind;
     switch (notice.kind) {
-    case Kind::ProgressNotSaved: return Localization::Text(fmt::format("Files/Progress{}", ReasonKey(notice.problem)));
-    case Kind::SettingsNotSaved: return Localization::Text(fmt::format("Files/Settings{}", ReasonKey(notice.problem)));
+    case Kind::ProgressNotSaved:
+    case Kind::SettingsNotSaved: return Localization::Text(NotSavedEntry(notice.kind, notice.problem));
+    case Kind::SettingsReset: return Fill("Files/SettingsReset", {{"{name}", NameAt(notice, 0)}});
     case Kind::ProgressFromBackup:
         return Fill("Files/FromBackup", {{"{date}", notice.backupDate}, {"{name}", NameAt(notice, 0)}});
     case Kind::ProgressStartedAfresh:

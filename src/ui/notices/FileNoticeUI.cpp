@@ -1,6 +1,5 @@
 #include "ui/notices/FileNoticeUI.h"
 
-#include "engine/scene/Scenes.h"
 #include "engine/widgets/layout/Rect.h"
 #include "engine/widgets/motion/Animator.h"
 #include "engine/widgets/text/Label.h"
@@ -11,6 +10,12 @@
 namespace Corvane::Tumbra2 {
 
 void FileNoticeSpot::OnDisable()
+{
+    if (_live.Get() == this)
+        _live = {};
+}
+
+void FileNoticeHold::OnDisable()
 {
     if (_live.Get() == this)
         _live = {};
@@ -32,7 +37,7 @@ void FileNoticeUI::OnCreate()
 void FileNoticeUI::Update()
 {
     if (!_shown) {
-        if (Scenes::IsLoaded(heldDuring))
+        if (FileNoticeHold::IsHolding())
             return;
         if (std::optional<FileNotice> next = FileNotices::Take())
             Show(*std::move(next));
@@ -89,7 +94,6 @@ void FileNoticeUI::Describe(Contract<FileNoticeUI>& contract)
         .Member("secondsAtLeast", &FileNoticeUI::secondsAtLeast)
         .Member("emsPerSecond", &FileNoticeUI::emsPerSecond)
         .Member("exitSeconds", &FileNoticeUI::exitSeconds)
-        .Member("heldDuring", &FileNoticeUI::heldDuring)
         .Action("Dismiss", &FileNoticeUI::Dismiss);
 }
 

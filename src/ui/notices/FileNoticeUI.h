@@ -27,6 +27,19 @@ private:
     static inline Ref<FileNoticeSpot> _live;
 };
 
+/// Marks a screen that passes before anyone reads it, the logo or a level's loading: while one shows, a notice that is
+/// posted waits for the screen after it.
+class FileNoticeHold final : public Behaviour {
+public:
+    static bool IsHolding() { return static_cast<bool>(_live); }
+
+private:
+    void OnEnable() override { _live = this; }
+    void OnDisable() override;
+
+    static inline Ref<FileNoticeHold> _live;  ///< The one that showed last, if it still does.
+};
+
 /// Tells the player what became of their files, one notice at a time, over whatever screen is open. It lasts for the
 /// run, so that a notice outlives the scene in which it was posted, and it takes what was posted before it existed.
 /// The game plays on beneath it; the notice stays as long as it takes to read, and a tap puts it away sooner.
@@ -40,8 +53,6 @@ public:
     /// of Chinese, so that one speed serves every script.
     float emsPerSecond = 7;
     float exitSeconds = 0.5f;
-    /// A notice posted while this scene is open waits for the next one: the logo passes before anyone reads.
-    std::string heldDuring = "0_Logo";
 
     /// Puts the notice away now: a tap on it.
     void Dismiss();

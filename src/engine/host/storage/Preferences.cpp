@@ -50,8 +50,21 @@ const Json* Preferences::Find(std::string_view kind, std::string_view key) const
 void Preferences::Set(std::string_view kind, std::string_view key, Json value)
 {
     _values[kind][key] = std::move(value);
-    Guard("the preferences",
-          [&] { _storage.WriteAtomically(_storage.PathOf(FileName), _values.Text(Json::Layout::Indented)); });
+    Write();
+}
+
+void Preferences::WritePending()
+{
+    if (_isPending)
+        Write();
+}
+
+void Preferences::Write()
+{
+    const auto write = [this] {
+        _storage.WriteAtomically(_storage.PathOf(FileName), _values.Text(Json::Layout::Indented));
+    };
+    _isPending = !(_guard ? _guard(write) : Guard("the preferences", write));
 }
 
 }  // namespace Corvane::Engine

@@ -3,12 +3,17 @@
 #include "engine/host/storage/PrivateStorage.h"
 #include "engine/serial/Json.h"
 
+#include <functional>
+
 namespace Corvane::Engine {
 
-/// Small named values that outlive a run. Every change is written at once; a failure is logged, and the value is
-/// kept for the next write. A value of another kind reads as absent.
+/// Small named values that outlive a run. Every change is written at once. A write that fails keeps the values, and
+/// they are written with the next change or by `WritePending`. A value of another kind reads as absent.
 class Preferences {
 public:
+    /// Runs a write and answers whether it worked: the game's tells the player why not. By default a failure is logged.
+    using WriteGuard = std::function<bool(const std::function<void()>& write)>;
+
     explicit Preferences(const PrivateStorage& storage);
 
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -19,12 +24,22 @@ public:
     void SetFloat(std::string_view key, float value) { Set("floats", key, value); }
     void SetString(std::string_view key, std::string_view value) { Set("strings", key, value); }
 
+    /// None puts back the default. Whoever sets one takes it away before it dies.
+    void SetWriteGuard(WriteGuard guard) { _guard = std::move(guard); }
+    /// Since the last write that worked.
+    bool IsPending() const { return _isPending; }
+    /// Writes, if a write has failed since the last that worked.
+    void WritePending();
+
 private:
     const Json* Find(std::string_view kind, std::string_view key) const;
     void Set(std::string_view kind, std::string_view key, Json value);
+    void Write();
 
     const PrivateStorage& _storage;
     Json _values = Json::Object();
+    WriteGuard _guard;
+    bool _isPending = false;
 };
 
 }  // namespace Corvane::Engine

@@ -4,6 +4,7 @@
 #include "framework/userdata/UserDataConversion.h"
 #include "framework/userdata/UserDataManager.h"
 #include "ui/menu/levels/SelectLevelUI.h"
+#include "ui/notices/FileNoticeTexts.h"
 
 namespace Corvane::Tumbra2::Settings {
 
@@ -33,22 +34,27 @@ std::optional<UserDataMobile> RecordFrom(const UserDataConversion& code, const U
     return record;
 }
 
-bool ReplaceProgress(const std::string& text)
+/// What became of a code.
+struct Outcome {
+    bool isApplied = false;
+    std::optional<WriteProblem> saveProblem;  ///< Applied, but not yet saved: it waits for the next chance.
+};
+
+Outcome ReplaceProgress(const std::string& text)
 {
     const std::optional<UserDataConversion> code = UserDataConversion::FromShortString(text);
     if (!code)
-        return false;
+        return {};
     Log::Info("{}", code->ToString());
 
     UserDataManager& manager = *UserDataManager::Instance();
     std::optional<UserDataMobile> record = RecordFrom(*code, manager);
     if (!record)
-        return false;
-    UserDataMobile earlier = std::exchange(manager.userData, std::move(*record));
-    if (Guard("Importing a save code", [&] { manager.SaveUserData(); }))
-        return true;
-    manager.userData = std::move(earlier);
-    return false;
+        return {};
+    manager.userData = std::move(*record);
+    if (manager.TrySaveUserData())
+        return {.isApplied = true};
+    return {.isApplied = true, .saveProblem = manager.SaveProblem().value_or(WriteProblem::Failed)};
 }
 
 }  // namespace
@@ -95,6 +101,7 @@ void GetCodeWindow::Describe(Contract<GetCodeWindow>& contract)
 
 void SetCodeWindow::OnCreate()
 {
+    _refusal = failed->key;
     pasteBtn->onClick.Add(this, &SetCodeWindow::Paste);
     applyBtn->onClick.Add(this, &SetCodeWindow::Apply);
 }
@@ -112,10 +119,15 @@ void SetCodeWindow::Paste() const
 
 void SetCodeWindow::Apply() const
 {
-    const bool isReplaced = ReplaceProgress(input->Text());
-    if (isReplaced)
+    const Outcome outcome = ReplaceProgress(input->Text());
+    if (outcome.isApplied)
         SelectLevelUI::Instance()->needForceRefreshCard = true;
-    ShowOutcome(isReplaced);
+    // A code that could not be saved is told as any failed save is, with the reason.
+    failed->key = outcome.saveProblem
+                      ? LocalizedString{NotSavedEntry(FileNotice::Kind::ProgressNotSaved, *outcome.saveProblem)}
+                      : _refusal;
+    failed->text = failed->key.Text();
+    ShowOutcome(outcome.isApplied && !outcome.saveProblem);
 }
 
 void SetCodeWindow::Describe(Contract<SetCodeWindow>& contract)

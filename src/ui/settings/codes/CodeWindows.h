@@ -42,11 +42,14 @@ public:
 
     void OnOpenWindow();
     void Paste() const;
-    /// Replaces all progress, or on failure none of it.
+    /// Replaces all progress, or for a bad code none of it. Progress that cannot be saved stays in play, and is
+    /// saved at the next chance.
     void Apply() const;
 
 private:
     void OnCreate() override;
+
+    LocalizedString _refusal;  ///< What `failed` says of a bad code.
 };
 
 }  // namespace Corvane::Tumbra2::Settings

@@ -18,7 +18,9 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/matrix.hpp>
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
+#include <functional>
 #include <unordered_map>
 
 namespace Corvane::Tumbra2 {
@@ -325,7 +327,8 @@ struct Way {
 /// the road before.
 enum class Turning { AtOnce, OneLate };
 
-class RoadWalk : public SightWatch, public testing::WithParamInterface<std::tuple<int, float>> {
+/// Carries the ball along the roads, as a player rolls it.
+class RoadWalking : public SightWatch {
 protected:
     static constexpr float LongestHop = 12;     // Metres. A bridge is shorter, a ferry's crossing longer.
     static constexpr float ShortestHop = 2.5f;  // From the middle of a square to its edge is less.
@@ -352,24 +355,56 @@ protected:
         return ways;
     }
 
+    /// From the start of the road, with the camera at rest behind the ball and turned along the road.
     void Walk(const Way& way, float speed, Turning turning)
     {
-        using Camera::CameraDirection;
         Camera::CameraController& rig = *Camera::CameraController::Instance();
-        Camera::FourDirectionalCamera& camera = Require(rig.CurrentFourDirectional());
         const std::vector<Way::Point>& points = way.points;
         if (points.size() < 2)
             return;  // A lone square, reached by a jump, has no road to walk.
         BallCarry carry(Ball());
         carry.PlaceAt(points.front().centre);
         rig.cameraTarget->ForceUpdateTrans({points.front().centre, {}}, true);
-        CameraDirection along = Camera::CalculateDirection(std::fmod(Yaw(Heading(points, 1)) + 360, 360));
-        CameraDirection before = along;
-        camera.ForceSetCameraDirection(along);
+        View().ForceSetCameraDirection(Along(Heading(points, 1)));
         Steps(SettleSteps);
+        Roll(carry, way, 0, speed, turning);
+    }
+
+    /// From the start of the road, as the next life begins there after a fall: the game ends the life and brings the
+    /// ball back facing along the road, and the walk sets off at once, with the camera where the new life leaves it.
+    void WalkAfterADeath(const Way& way, float speed)
+    {
+        const std::vector<Way::Point>& points = way.points;
+        if (points.size() < 2)
+            return;
+        Respawn([&] { Running().OnCheckPointActivated(points.front().centre + BornAbove, Yaw(Heading(points, 1))); });
+        BallCarry carry(Ball());
+        carry.PlaceAt(points.front().centre);
+        Roll(carry, way, 0, speed, Turning::AtOnce);
+    }
+
+    /// Ends the life and waits for the next, which begins where `makeRebirthPoint` has put it.
+    void Respawn(const std::function<void()>& makeRebirthPoint)
+    {
+        if (!Running().IsPlaying())
+            Do("until state EnableTimer");
+        makeRebirthPoint();
+        Running().CallDeath();
+        Do("until state EnableTimer");
+        BallCarry::isSwitching = true;  // A new life clears it.
+    }
+
+    /// Carries the ball on from that point to the end of the road, turning the view as a player does.
+    void Roll(BallCarry& carry, const Way& way, std::size_t from, float speed, Turning turning)
+    {
+        using Camera::CameraDirection;
+        Camera::FourDirectionalCamera& camera = View();
+        const std::vector<Way::Point>& points = way.points;
+        CameraDirection along = camera.cameraDirection;
+        CameraDirection before = along;
 
         float on = 0;
-        for (std::size_t next = 1; carry.HasBall();) {
+        for (std::size_t next = from + 1; next < points.size() && carry.HasBall();) {
             on += speed * Time::FixedDeltaTime;
             float length = glm::distance(points[next - 1].centre, points[next].centre);
             for (; on > length && next + 1 < points.size(); ++next) {
@@ -405,15 +440,14 @@ protected:
         Stage::Current().onLateUpdate.Add(&log, [this] { blindness.Note(_isWalking && !IsBallSeen(), _on); });
     }
 
-private:
-    static constexpr const char* Looking[] = {"+z", "+x", "-z", "-x"};  // By direction.
-
-    static bool IsGoal(const Item& item)
+    static Camera::FourDirectionalCamera& View()
     {
-        for (const CheckPoint* checkpoint : Require(item.Object().Parent()).FindAllBelow<CheckPoint>())
-            if (checkpoint->isDestination)
-                return true;
-        return false;
+        return Require(Camera::CameraController::Instance()->CurrentFourDirectional());
+    }
+
+    static Camera::CameraDirection Along(Vector3 heading)
+    {
+        return Camera::CalculateDirection(std::fmod(Yaw(heading) + 360, 360));
     }
 
     /// Level, from the point before `next` to the first that lies a little way on.
@@ -428,6 +462,20 @@ private:
 
     static float Yaw(Vector3 heading) { return glm::degrees(std::atan2(heading.x, heading.z)); }
 
+    // A checkpoint's rebirth point is this far above the ring, and so above the ball on the road.
+    static constexpr Vector3 BornAbove{0, 1.5f - PlayerBallData::Radius, 0};
+
+    static constexpr const char* Looking[] = {"+z", "+x", "-z", "-x"};  // By direction.
+
+private:
+    static bool IsGoal(const Item& item)
+    {
+        for (const CheckPoint* checkpoint : Require(item.Object().Parent()).FindAllBelow<CheckPoint>())
+            if (checkpoint->isDestination)
+                return true;
+        return false;
+    }
+
     /// A quarter turn that adds 90 degrees of yaw, or takes them away.
     static Camera::CameraDirection Quarter(Camera::CameraDirection direction, bool adds)
     {
@@ -437,6 +485,8 @@ private:
     bool _isWalking = false;
     std::string _on;
 };
+
+class RoadWalk : public RoadWalking, public testing::WithParamInterface<std::tuple<int, float>> {};
 
 TEST_P(RoadWalk, TheBallIsSeenAlongEveryRoad)
 {
@@ -461,6 +511,145 @@ INSTANTIATE_TEST_SUITE_P(Each, RoadWalk, testing::Combine(testing::Range(1, 11),
                          [](const auto& info) {
                              return fmt::format("Level{:02}At{}", std::get<0>(info.param), std::get<1>(info.param));
                          });
+
+// A new life begins with the camera where the respawn leaves it, and the player rolls off at once, carefully. Each
+// checkpoint's respawn must face the way on, with the road ahead in the picture.
+class RespawnWalk : public RoadWalking, public testing::WithParamInterface<int> {
+protected:
+    static constexpr float CarefulSpeed = 3;  // Metres a second.
+    static constexpr float AheadMetres = 4;   // Of road beyond the ring that a camera at rest behind the ball shows.
+    static constexpr float FacesWithin = 50;  // Degrees: a road at 45 degrees may be faced either way.
+    static constexpr int LandingSteps = 100;  // The new ball drops onto the ring, and the camera settles behind it.
+
+    /// Respawns at the checkpoint as after a death there, looks at what the next life sees, and walks on from it.
+    void WalkFromTheRespawnAt(CheckPoint& checkpoint, const std::vector<Way>& ways)
+    {
+        Respawn([&] { checkpoint.ActiveCheckPoint(); });
+        const std::string name = checkpoint.Object().Path();
+        const Vector3 born = checkpoint.GetTransform().Position() + Vector3(0, PlayerBallData::Radius, 0);
+        const auto [way, at] = Nearest(ways, born);
+        if (!way || glm::distance(way->points[at].centre, born) > ShortestHop) {
+            ADD_FAILURE() << name << " lies on no road that the walk knows";
+            return;
+        }
+        const std::vector<Way::Point>& points = way->points;
+        const std::optional<Vector3> ahead = Ahead(points, at);
+        if (!ahead) {
+            ADD_FAILURE() << "The road ends at " << name << ", which the next life faces";
+            return;
+        }
+        const Vector3 heading = Drive::Level(*ahead - points[at].centre);
+        const Camera::CameraDirection faced = View().cameraDirection;
+        const float off = std::remainder(Yaw(heading) - Camera::GetCameraAngleWithDirection(faced), 360.0f);
+        EXPECT_LE(std::abs(off), FacesWithin)
+            << "The next life at " << name << " looks along " << Looking[static_cast<int>(faced)] << ", " << off
+            << " degrees away from the road on";
+        Steps(LandingSteps);
+        EXPECT_TRUE(IsInThePicture(*ahead)) << "The road ahead of " << name << " is out of the picture";
+
+        BallCarry carry(Ball());
+        carry.PlaceAt(points[at].centre);
+        Roll(carry, *way, at, CarefulSpeed, Turning::AtOnce);
+    }
+
+    /// Level 2's course is being rebuilt. Until it is, its respawns are known to fail the walk, and the test says so
+    /// when they pass.
+    static constexpr int LevelsKnownToFailAfterARespawn[] = {2};
+
+    void ExpectKnownFailures(int level, const std::function<void()>& walk)
+    {
+        if (std::ranges::find(LevelsKnownToFailAfterARespawn, level) == std::end(LevelsKnownToFailAfterARespawn))
+            return walk();
+        testing::TestPartResultArray failures;
+        {
+            testing::ScopedFakeTestPartResultReporter quiet(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            try {
+                walk();
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+        for (int i = 0; i < failures.size(); ++i)
+            std::cout << "Known to fail: " << failures.GetTestPartResult(i).message() << '\n';
+        EXPECT_GT(failures.size(), 0) << "Level " << level
+                                      << " passes after a respawn: take it off LevelsKnownToFailAfterARespawn";
+    }
+
+private:
+    static std::pair<const Way*, std::size_t> Nearest(const std::vector<Way>& ways, Vector3 place)
+    {
+        std::pair<const Way*, std::size_t> nearest{nullptr, 0};
+        float best = std::numeric_limits<float>::infinity();
+        for (const Way& way : ways)
+            for (std::size_t i = 0; i < way.points.size(); ++i)
+                if (const float distance = glm::distance(way.points[i].centre, place); distance < best) {
+                    best = distance;
+                    nearest = {&way, i};
+                }
+        return nearest;
+    }
+
+    /// The place on the road on that lies `AheadMetres` away, level, or the road's end where it is shorter but still
+    /// goes on from the ring.
+    static std::optional<Vector3> Ahead(const std::vector<Way::Point>& points, std::size_t at)
+    {
+        const Vector3 from = points[at].centre;
+        const auto away = [&](Vector3 place) { return glm::length(Drive::Level(place - from)); };
+        for (std::size_t i = at + 1; i < points.size(); ++i)
+            if (points[i].isAcrossAHop)
+                return points[i].centre;  // Where the ball lands, beyond a gap or a drop.
+            else if (away(points[i].centre) >= AheadMetres) {
+                const Vector3 a = points[i - 1].centre, b = points[i].centre;
+                float low = 0, high = 1;  // The road may bend back, so the share is found by halving.
+                for (int halving = 0; halving < 20; ++halving)
+                    (away(Lerp(a, b, (low + high) / 2)) < AheadMetres ? low : high) = (low + high) / 2;
+                return Lerp(a, b, high);
+            }
+        if (at + 1 < points.size() && away(points.back().centre) >= ShortestHop)
+            return points.back().centre;
+        return std::nullopt;
+    }
+
+    /// Whether that place is in the picture. What stands on the road there, a star or a station, may cover it.
+    static bool IsInThePicture(Vector3 place)
+    {
+        return Frustum(Camera::CameraController::Instance()->cam->WorldToClip()).Touches(place, 0);
+    }
+};
+
+TEST_P(RespawnWalk, TheBallIsSeenAlongEveryRoadAfterADeath)
+{
+    const int level = GetParam();
+    Enter(level, {.seed = 5});
+    WatchTheWalk();
+    ExpectKnownFailures(level, [this] {
+        for (const Way& way : Ways())
+            WalkAfterADeath(way, CarefulSpeed);
+        EXPECT_TRUE(Running().IsPlaying()) << Do("state").Text();
+        ExpectNoBlindness();
+    });
+    BallCarry::isSwitching = false;
+}
+
+TEST_P(RespawnWalk, EachRespawnFacesTheWayOnAndTheBallIsSeenFromIt)
+{
+    const int level = GetParam();
+    Enter(level, {.seed = 5});
+    WatchTheWalk();
+    ExpectKnownFailures(level, [this] {
+        const std::vector<Way> ways = Ways();
+        for (CheckPoint* checkpoint : Scenes::FindAll<CheckPoint>())
+            if (!checkpoint->isDestination)
+                WalkFromTheRespawnAt(*checkpoint, ways);
+        EXPECT_TRUE(Running().IsPlaying()) << Do("state").Text();
+        ExpectNoBlindness();
+    });
+    BallCarry::isSwitching = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, RespawnWalk, testing::Range(1, 11),
+                         [](const auto& info) { return fmt::format("Level{:02}", info.param); });
 
 }  // namespace
 }  // namespace Corvane::Tumbra2

@@ -40,8 +40,9 @@ void RoadGenerator::Generate()
 
     switch (PhysicsMaterial()) {
     case PhysicsMaterialType::Stone: {
-        // The red trim marks a rim that stands above the floor and holds the ball; a rim level with the floor is only
-        // the top of the slab's side, which the ball rolls over and off.
+        // Red is for what holds the ball, walls and rails. A rim that stands above a hollow floor holds only a slow
+        // ball and lets a fast or slanting one over, so it is a darker stone lip, an edge and not a wall; a rim level
+        // with the floor is the top of the slab's side, which the ball rolls over and off.
         const char* rim = HasRaisedRims() ? "StoneFloorBorder" : "StoneFloorEdge";
         materials = LoadMaterials({"StoneFloorInner", rim, "StoneFloorSide"});
         globalUVMaterials = LoadMaterials({"G_StoneFloorInner", rim, "G_StoneFloorSide"});

@@ -566,15 +566,13 @@ private:
     }
 
     /// The place on the road on that lies `AheadMetres` away, level, or the road's end where it is shorter but still
-    /// goes on from the ring.
+    /// goes on from the ring. Over a gap, a lift or a drop it is the place in the air on the way across.
     static std::optional<Vector3> Ahead(const std::vector<Way::Point>& points, std::size_t at)
     {
         const Vector3 from = points[at].centre;
         const auto away = [&](Vector3 place) { return glm::length(Drive::Level(place - from)); };
         for (std::size_t i = at + 1; i < points.size(); ++i)
-            if (points[i].isAcrossAHop)
-                return points[i].centre;  // Where the ball lands, beyond a gap or a drop.
-            else if (away(points[i].centre) >= AheadMetres) {
+            if (away(points[i].centre) >= AheadMetres) {
                 const Vector3 a = points[i - 1].centre, b = points[i].centre;
                 float low = 0, high = 1;  // The road may bend back, so the share is found by halving.
                 for (int halving = 0; halving < 20; ++halving)

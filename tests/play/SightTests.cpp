@@ -18,7 +18,6 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/matrix.hpp>
 #include <gmock/gmock.h>
-#include <gtest/gtest-spi.h>
 
 #include <functional>
 #include <unordered_map>
@@ -552,30 +551,6 @@ protected:
         Roll(carry, *way, at, CarefulSpeed, Turning::AtOnce);
     }
 
-    /// Level 2's course is being rebuilt. Until it is, its respawns are known to fail the walk, and the test says so
-    /// when they pass.
-    static constexpr int LevelsKnownToFailAfterARespawn[] = {2};
-
-    void ExpectKnownFailures(int level, const std::function<void()>& walk)
-    {
-        if (std::ranges::find(LevelsKnownToFailAfterARespawn, level) == std::end(LevelsKnownToFailAfterARespawn))
-            return walk();
-        testing::TestPartResultArray failures;
-        {
-            testing::ScopedFakeTestPartResultReporter quiet(
-                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-            try {
-                walk();
-            } catch (const std::exception& error) {
-                ADD_FAILURE() << error.what();
-            }
-        }
-        for (int i = 0; i < failures.size(); ++i)
-            std::cout << "Known to fail: " << failures.GetTestPartResult(i).message() << '\n';
-        EXPECT_GT(failures.size(), 0) << "Level " << level
-                                      << " passes after a respawn: take it off LevelsKnownToFailAfterARespawn";
-    }
-
 private:
     static std::pair<const Way*, std::size_t> Nearest(const std::vector<Way>& ways, Vector3 place)
     {
@@ -618,32 +593,26 @@ private:
 
 TEST_P(RespawnWalk, TheBallIsSeenAlongEveryRoadAfterADeath)
 {
-    const int level = GetParam();
-    Enter(level, {.seed = 5});
+    Enter(GetParam(), {.seed = 5});
     WatchTheWalk();
-    ExpectKnownFailures(level, [this] {
-        for (const Way& way : Ways())
-            WalkAfterADeath(way, CarefulSpeed);
-        EXPECT_TRUE(Running().IsPlaying()) << Do("state").Text();
-        ExpectNoBlindness();
-    });
+    for (const Way& way : Ways())
+        WalkAfterADeath(way, CarefulSpeed);
     BallCarry::isSwitching = false;
+    EXPECT_TRUE(Running().IsPlaying()) << Do("state").Text();
+    ExpectNoBlindness();
 }
 
 TEST_P(RespawnWalk, EachRespawnFacesTheWayOnAndTheBallIsSeenFromIt)
 {
-    const int level = GetParam();
-    Enter(level, {.seed = 5});
+    Enter(GetParam(), {.seed = 5});
     WatchTheWalk();
-    ExpectKnownFailures(level, [this] {
-        const std::vector<Way> ways = Ways();
-        for (CheckPoint* checkpoint : Scenes::FindAll<CheckPoint>())
-            if (!checkpoint->isDestination)
-                WalkFromTheRespawnAt(*checkpoint, ways);
-        EXPECT_TRUE(Running().IsPlaying()) << Do("state").Text();
-        ExpectNoBlindness();
-    });
+    const std::vector<Way> ways = Ways();
+    for (CheckPoint* checkpoint : Scenes::FindAll<CheckPoint>())
+        if (!checkpoint->isDestination)
+            WalkFromTheRespawnAt(*checkpoint, ways);
     BallCarry::isSwitching = false;
+    EXPECT_TRUE(Running().IsPlaying()) << Do("state").Text();
+    ExpectNoBlindness();
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, RespawnWalk, testing::Range(1, 11),

@@ -263,7 +263,8 @@ TEST_F(BrokenEntry, ItsCardSaysSoAndTheOtherLevelsPlay)
     Tap({"Play", "Level2"});
     Do("frames 120");
     const SceneObject& card = *FindShownWidget("Level2").value().object;
-    EXPECT_EQ(Require(card.FindChild("QuestList/Clear/Quest")).Get<Label>().text, "This level cannot be loaded.");
+    EXPECT_EQ(Require(card.FindChild("QuestList/Clear/Quest")).Get<Label>().text,
+              "This level cannot be loaded: its file is damaged.");
     EXPECT_TRUE(Require(card.FindChild("Cover/Locked")).IsActive());
     Tap({"Level2"});
     Do("frames 120");
@@ -274,6 +275,42 @@ TEST_F(BrokenEntry, ItsCardSaysSoAndTheOtherLevelsPlay)
     Do("until state EnableTimer\npilot\nuntil visible Quit\nframes 120");
     EXPECT_EQ(UserDataManager::Instance()->Level(1).CheckStatus(), LevelData::LevelDataStatus::Cleared);
     EXPECT_FALSE(Shows("NextLevel"));  // Its next level is the one that cannot be loaded.
+}
+
+TEST_F(BrokenEntry, ItsCardSaysWhyInThePlayersWords)
+{
+    const std::string entry = Read(Testing::SourceFolder() / "content/Levels/Level02.json");
+    const std::string first = Read(Testing::SourceFolder() / "content/Levels/Level01.json");
+    std::smatch guid;
+    ASSERT_TRUE(std::regex_search(first, guid, std::regex(R"("guid": "[^"]*")")));
+    const struct {
+        std::string text;
+        const char* line;
+        const char* card;
+    } cases[] = {
+        {std::regex_replace(entry, std::regex(R"("guid": "[^"]*")"), guid.str()),
+         "Level 2 cannot be loaded: Levels/Level02.json: field 'guid': Levels/Level01.json has the same guid",
+         "This level cannot be loaded: it shares another level's identity."},
+        {std::regex_replace(entry, std::regex(R"("level": 2)"), R"("level": 1)"),
+         "Level 2 cannot be loaded: Levels/Level02.json: field 'level': it is 1",
+         "This level cannot be loaded: it shares another level's identity."},
+        {std::regex_replace(entry, std::regex(R"("targetLevel": 1)"), R"("targetLevel": 12)"),
+         "Level 2 cannot be loaded: Levels/Level02.json: field 'unlockCondition': there is no level 12",
+         "This level cannot be loaded: it waits for a level that cannot be loaded."},
+    };
+    for (const auto& [text, line, card] : cases) {
+        SCOPED_TRACE(line);
+        content.Write("Levels/Level02.json", text);
+        LogIn();
+        EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(StartsWith(line)));
+        Tap({"Play", "Level2"});
+        Do("frames 120");
+        const SceneObject& shown = *FindShownWidget("Level2").value().object;
+        EXPECT_EQ(Require(shown.FindChild("QuestList/Clear/Quest")).Get<Label>().text, card);
+        driver.reset();
+        for (const auto& file : std::filesystem::directory_iterator(data.Path()))  // So that the next is a first start.
+            std::filesystem::remove_all(file.path());
+    }
 }
 
 }  // namespace

@@ -202,5 +202,39 @@ TEST_F(Driving, UntilGivesUpAtOnceOnTheScreenOfALevelThatCannotBeLoaded)
     Do("until visible BackToLevels \n tap BackToLevels \n until scene 0_MainMenu");
 }
 
+TEST_F(Driving, TheScreenOfALevelThatCannotBeLoadedHidesTheLevelsButtonsAsItDoesFromThePlayer)
+{
+    // The level's managers, with its buttons, are loaded before its own scene fails.
+    std::string scene =
+        (std::ostringstream() << std::ifstream(Testing::SourceFolder() / "content/Scenes/4_Level01.json").rdbuf())
+            .str();
+    scene.replace(scene.find("\"bgmClip\""), 9, "\"bgmClipp\"");
+    content.Write("Scenes/4_Level01.json", scene);
+    driver.reset();
+    Launch({.level = 1});
+    Do("until visible BackToLevels");
+    EXPECT_EQ(std::exchange(log.errors, {}).size(), 1u);
+
+    std::vector<std::string> names;
+    const Json shown = Do("ui");
+    for (const Json& widget : shown.At("ui").AsArray())
+        names.push_back(widget.At("name").AsString());
+    EXPECT_THAT(names, testing::ElementsAre("Message", "BackToLevels", "Label"));
+    for (const char* line : {"tap Pause", "tap Up", "press Left", "until visible Pause"}) {
+        const Json answer = driver->Execute(line);
+        EXPECT_FALSE(answer.At("ok").AsBool()) << line;
+    }
+    EXPECT_TRUE(State("levelState").IsNull());  // Its manager is there, in no state yet.
+    EXPECT_THAT(driver->Execute("portrait 25 20 10 Level01").At("error").AsString(), testing::HasSubstr("no ball yet"));
+}
+
+TEST_F(Driving, APortraitWithoutALevelSaysThatNoneIsShown)
+{
+    Do("until scene Empty");
+    EXPECT_TRUE(State("levelState").IsNull());
+    EXPECT_THAT(driver->Execute("portrait 25 20 10 Level01").At("error").AsString(),
+                testing::HasSubstr("No level is shown"));
+}
+
 }  // namespace
 }  // namespace Corvane::Tumbra2

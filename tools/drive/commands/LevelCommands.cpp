@@ -42,7 +42,8 @@ Json DescribeBall()
 void ReportLevel(Json& state)
 {
     const LevelManager* level = LevelManager::Instance().Get();
-    state["levelState"] = level ? Json(EnumName(level->levelStateType)) : Json();
+    const bool isInState = level && level->levelStateType != LevelStateType::Null;
+    state["levelState"] = isInState ? Json(EnumName(level->levelStateType)) : Json();
     state["score"] = level ? level->LevelScoreFloorInt() : 0;
     state["timeCs"] = level ? level->levelTimeCs : 0;
     state["deaths"] = level ? level->deathCount : 0;

@@ -90,10 +90,10 @@ TEST_F(BrokenLevel, EachMistakeIsLoggedOnceAndLeadsBackToTheLevelSelect)
         const char* line;
     } cases[] = {
         {R"("Templates/Scenery/Pillar" })", R"("Templates/Scenery/Piller" })",
-         "Scenes/4_Level01.json: object 'Course': object (a copy of Templates/Scenery/Piller): "
+         "Scenes/4_Level01.json: object 'Course/Piller' (a copy of Templates/Scenery/Piller): "
          "Templates/Scenery/Piller.json: there is no such file"},
         {R"("length": 8,)", R"("lenght": 8,)",
-         "Scenes/4_Level01.json: object 'Course': object (a copy of Templates/Roads/Road): field 'with': "
+         "Scenes/4_Level01.json: object 'Course/Road#3' (a copy of Templates/Roads/Road): field 'with': "
          "Templates/Roads/Road.json has no parameter 'lenght'"},
         {R"("bgmClip":)", R"("bgmClipp":)",
          "Scenes/4_Level01.json: object 'Settings': LevelInfoOverride: field 'bgmClipp': there is no such field"},
@@ -193,8 +193,9 @@ TEST_F(BrokenLevel, AfterAFailedLoadAnotherLevelPlaysToItsEnd)
         { "name": "Goal",)");
     Launch({.level = 2});
     GoBack();
-    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(testing::HasSubstr("object 'Course/Crate'")));
-    const Json afterFailure = Do("frames 120\nstate");  // It shows the level that failed.
+    EXPECT_THAT(std::exchange(log.errors, {}),
+                ElementsAre(testing::HasSubstr("object 'Course/Crate#")));  // Beside the level's own crates.
+    const Json afterFailure = Do("frames 120\nstate");                      // It shows the level that failed.
 
     Do("tap Level1\nframes 120\ntap Level1\nuntil state EnableTimer\npilot\nuntil visible NextLevel\nframes 600");
     EXPECT_EQ(LevelManager::Instance()->levelStateType, LevelStateType::LevelEnd);

@@ -115,7 +115,12 @@ void Fly(Driver& driver, Piloting& piloting, Arguments& arguments, Json& answer)
     std::optional<Pilot>& pilot = piloting.pilot;
     if (const std::filesystem::path file = RouteFile(route); !pilot || !pilot->HasBall() || file != piloting.route) {
         pilot.reset();
-        pilot.emplace(ReadRoute(route, file), *PlayerSpawner::Instance()->currentPlayerBall);
+        std::vector<Mark> marks = ReadRoute(route, file);
+        try {
+            pilot.emplace(std::move(marks), *PlayerSpawner::Instance()->currentPlayerBall);
+        } catch (const Error& error) {  // A mark that names nothing in the level.
+            throw Error("{}: {}", file.string(), error.what());
+        }
         piloting.route = file;
     }
 
@@ -132,7 +137,12 @@ void Fly(Driver& driver, Piloting& piloting, Arguments& arguments, Json& answer)
         answer["aim"] = ToList(pilot->Aim());
         return false;
     };
-    driver.RunUntil(steer, "the end of the route", std::numeric_limits<double>::infinity());
+    try {
+        driver.RunUntil(steer, "the end of the route", std::numeric_limits<double>::infinity());
+    } catch (const Error& error) {  // A mark whose "until" names nothing in the level.
+        pilot->LiftFingers();
+        throw Error("{}: {}", piloting.route.string(), error.what());
+    }
     const std::string stopped = HowItStopped(*level);
     answer["stopped"] = stopped;
     const bool hasClockStood = level->IsPlaying() && Time::Now() < end;

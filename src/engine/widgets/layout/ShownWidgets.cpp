@@ -33,12 +33,14 @@ void Collect(SceneObject& object, ShownWidget widget, std::vector<ShownWidget>& 
         Collect(object.Child(i), widget, shown);
 }
 
-/// A plain box of a solid colour over the whole screen, through which nothing behind it shows.
+/// A plain box of a solid colour over the whole screen, through which nothing behind it shows or is reached. One that
+/// lets pointers through is only a veil: what lies behind it still answers them.
 bool CoversTheScreen(const ShownWidget& widget)
 {
     const auto* picture = widget.Object().Find<Picture>();
-    if (!picture || !picture->IsEnabled() || picture->ActiveSprite() || picture->material || picture->additive ||
-        picture->radius > 0 || picture->type != PictureType::Simple || picture->fillAmount < 1)
+    if (!picture || !picture->IsEnabled() || !picture->blocksPointers || !widget.takesPointers ||
+        picture->ActiveSprite() || picture->material || picture->additive || picture->radius > 0 ||
+        picture->type != PictureType::Simple || picture->fillAmount < 1)
         return false;
     const bool isSolid =
         picture->color.a * widget.alpha >= 1 &&

@@ -16,7 +16,7 @@ struct ShownWidget {
 };
 
 /// From back to front. What is inactive, switched off or wholly faded out is not among them, nor what lies behind a
-/// solid box over the whole screen.
+/// solid box over the whole screen that blocks pointers.
 std::vector<ShownWidget> ShownWidgets();
 
 }  // namespace Corvane::Engine

@@ -147,6 +147,24 @@ TEST_F(DrivenLevel, ARouteNamedAfterAnotherIsTheOneTakenAndAMistakeInItNamesItsF
     EXPECT_THAT(answer.At("error").AsString(), testing::StartsWith(cut + ": parse error at line 1, column "));
 }
 
+TEST_F(DrivenLevel, AMarkThatNamesNothingNamesItsRouteFileAndItsPlace)
+{
+    Enter(1);
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([ { "along": "Course", "from": "Nowhere" } ])", "mark 1: There is no object 'Course/Nowhere'"},
+        {R"([ { "at": "Fork" }, { "at": "Fork/Lft" } ])", "mark 2: There is no object 'Fork/Lft'"},
+        {R"([ { "at": "Course", "offset": [0, 0, 1], "until": { "object": "Ghost", "near": "Course" } } ])",
+         "There is no object 'Ghost'"}};
+    for (const auto& [route, error] : cases) {
+        content.Write("Astray.json", route);
+        const std::string file = (content.Path() / "Astray.json").string();
+        const Json answer = driver->Execute(fmt::format("pilot {} 20", file));
+        EXPECT_FALSE(answer.At("ok").AsBool()) << route;
+        EXPECT_EQ(answer.At("error").AsString(), file + ": " + error);
+        Do("until state EnableTimer");
+    }
+}
+
 TEST_F(DrivenLevel, ThePilotWaitsThroughARespawn)
 {
     Enter(1);

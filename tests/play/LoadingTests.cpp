@@ -61,11 +61,16 @@ protected:
     /// Writes the shipped scene of the level with its first `from` replaced by `to`.
     void Break(int level, std::string_view from, std::string_view to)
     {
-        const std::string file = fmt::format("Scenes/4_Level{:02}.json", level);
-        std::string scene = Read(Testing::SourceFolder() / "content" / file);
-        const std::size_t at = scene.find(from);
+        BreakFile(fmt::format("Scenes/4_Level{:02}.json", level), from, to);
+    }
+
+    /// The same with any shipped file, such as a template.
+    void BreakFile(const std::string& file, std::string_view from, std::string_view to)
+    {
+        std::string text = Read(Testing::SourceFolder() / "content" / file);
+        const std::size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from;
-        content.Write(file, scene.replace(at, from.size(), to));
+        content.Write(file, text.replace(at, from.size(), to));
     }
 
     /// From the loading screen's message to the level select, with nothing of the level left.
@@ -84,10 +89,12 @@ protected:
 
 TEST_F(BrokenLevel, EachMistakeIsLoggedOnceAndLeadsBackToTheLevelSelect)
 {
+    content.Write("Templates/Loop.json", R"({ "children": [ { "template": "Templates/Loop" } ] })");
     const struct {
         const char* from;
         const char* to;
         const char* line;
+        const char* file = nullptr;  ///< Where the mistake is made, when it is not the level's scene.
     } cases[] = {
         {R"("Templates/Scenery/Pillar" })", R"("Templates/Scenery/Piller" })",
          "Scenes/4_Level01.json: object 'Course/Piller' (a copy of Templates/Scenery/Piller): "
@@ -108,10 +115,45 @@ TEST_F(BrokenLevel, EachMistakeIsLoggedOnceAndLeadsBackToTheLevelSelect)
          "\"loud\""},
         {R"("name": "Settings",)", R"("name": "Settings", "active": false,)",
          "Scenes/4_Level01.json: no object has a LevelInfoOverride"},
+
+        // Each names the object among the level's eight roads and in the file that the level maker wrote.
+        {R"("length": 8,)", R"("length": "x",)",
+         "Scenes/4_Level01.json: object 'Course/Road#3/Piece' (in Templates/Roads/Piece.json): Item: field "
+         "'roadGenerator': field 'road.length': expected a number, found \"x\""},
+        {R"("leave": "Right", "facing": 90)", R"("leave": "Rigth", "facing": 90)",
+         "Scenes/4_Level01.json: object 'Course/FirstCorner' (a copy of Templates/Course/Waystation): exit: there is "
+         "no "
+         "child \"Rigth\" to leave by; its children are Piece, Ahead, Left, Right, Pillar, Middle, Checkpoint"},
+        {R"("length": 8, "width": 3)", R"("length": 8, "width": "$endWidth")",
+         "Scenes/4_Level01.json: object 'Course/Road#3' (a copy of Templates/Roads/Road): field 'with': "
+         "Templates/Roads/Road.json: the parameters 'width', 'endWidth' stand for one another in a ring, so none of "
+         "them has a value"},
+        {R"({ "template": "Templates/Course/Start" },)",
+         R"({ "template": "Templates/Course/Start" }, { "template": "Templates/Loop" },)",
+         "Scenes/4_Level01.json: object 'Course/Loop' (a copy of Templates/Loop): Templates/Loop.json: it holds a copy "
+         "of itself"},
+        {R"("Templates/Roads/Plaza",)", R"("Templates/Roads/Plazza",)",
+         "Scenes/4_Level01.json: object 'Course/Goal' (a copy of Templates/Course/Goal): Templates/Course/Goal.json: "
+         "Templates/Roads/Plazza.json: there is no such file",
+         "Templates/Course/Goal.json"},
+        {R"("rotateSpeed")", R"("rotateSpeedd")",
+         "Scenes/4_Level01.json: object 'Course/Goal/Halo' (in Templates/Course/Goal.json): FanRotate: field "
+         "'rotateSpeedd': there is no such field",
+         "Templates/Course/Goal.json"},
+        {R"("glow": "#ffc447",)", R"("glw": "#ffc447",)",
+         "Scenes/4_Level01.json: object 'Course/Goal' (a copy of Templates/Course/Goal): Templates/Course/Goal.json: "
+         "object 'Checkpoint' (a copy of Templates/Course/Checkpoint): field 'with': Templates/Course/Checkpoint.json "
+         "has no parameter 'glw'",
+         "Templates/Course/Goal.json"},
     };
-    for (const auto& [from, to, line] : cases) {
+    for (const auto& [from, to, line, file] : cases) {
         SCOPED_TRACE(to);
-        Break(1, from, to);
+        if (file) {
+            std::filesystem::remove(content.Path() / "Scenes/4_Level01.json");  // The shipped scene uses it.
+            BreakFile(file, from, to);
+        } else {
+            Break(1, from, to);
+        }
         Launch({.level = 1});
         Do("until visible BackToLevels");
         EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(std::string("Level 1 cannot be loaded: ") + line));
@@ -119,6 +161,8 @@ TEST_F(BrokenLevel, EachMistakeIsLoggedOnceAndLeadsBackToTheLevelSelect)
         GoBack();
         EXPECT_EQ(FilesIn(data.Path()), saved);
         driver.reset();
+        if (file)
+            std::filesystem::remove(content.Path() / file);
     }
 }
 
@@ -181,6 +225,30 @@ TEST_F(BrokenLevel, APartLeftOutOrANameGivenTwiceIsToldInOneLine)
             EXPECT_EQ(std::ranges::count(log.lines, line), 1);
         }
         log.lines.clear();
+        driver.reset();
+    }
+}
+
+TEST_F(BrokenLevel, AMissingSoundOrTextureNamesTheObjectThatAskedForItAndTheLevelPlays)
+{
+    const std::pair<const char*, const char*> cases[][2] = {
+        {{R"("Sounds/Ambience/Birds")", R"("Sounds/Ambience/Birdz")"},
+         {"Scenes/4_Level01.json: object 'Settings': LevelInfoOverride: the sound Sounds/Ambience/Birdz stays silent: "
+          "Sounds/Ambience/Birdz.ogg: there is no such file",
+          ""}},
+        {{R"({ "template": "Templates/Course/Start" },)",
+          R"({ "template": "Templates/Course/Start" }, { "name": "Spark", "exit": false, "behaviours": {
+               "ParticleSystem": { "material": { "shader": "CorvaneParticle", "_Albedo": "Textures/Particles/Dott" } } } },)"},
+         {"Scenes/4_Level01.json: object 'Course/Spark': ParticleSystem: the texture 'Textures/Particles/Dott' is "
+          "missing",
+          ""}},
+    };
+    for (const auto& [change, line] : cases) {
+        SCOPED_TRACE(change.second);
+        Break(1, change.first, change.second);
+        Launch({.level = 1});
+        Do("until state EnableTimer");
+        EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(line.first));
         driver.reset();
     }
 }

@@ -170,7 +170,12 @@ void Apply(Json& object, const Json& patch, int depth, Nesting& templates)
                 Json* child = FindChild(object, path);
                 if (!child)
                     throw DataError("field 'overrides': there is no child '{}'", path);
-                Apply(*child, changes, depth + 1, templates);
+                try {
+                    Apply(*child, changes, depth + 1, templates);
+                } catch (Misplaced& mistake) {
+                    mistake.Under(path);
+                    throw;
+                }
             }
         } else if (key == Template::CopiesKey) {
             throw DataError("field '{}': there is no such field", key);

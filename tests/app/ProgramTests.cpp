@@ -38,7 +38,7 @@ TEST(Program, AMistakeAtTheStartGivesOneClearMessage)
     here.Write("cut/Templates/Managers/UserData.json", R"({ "behaviours": { "UserDataManager": { "levelDatas": [)");
     here.Write("music/Templates/Managers/Music.json", R"({ "behaviours": { "BgmManager": { "ch)");
     here.Write("menu/Scenes/0_MainMenu.json", R"({"objects": [{"name": "Menu", "behaviours": {"Nonsense": {}}}]})");
-    const std::string music = "Scenes/0_InitialManagers.json: object (a copy of Templates/Managers/Music): "
+    const std::string music = "Scenes/0_InitialManagers.json: object 'Music' (a copy of Templates/Managers/Music): "
                               "Templates/Managers/Music.json: parse error at line 1, column ";
     const VirtualDisplay display;  // For the rows that are shown.
     const struct {

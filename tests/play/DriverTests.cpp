@@ -147,6 +147,24 @@ TEST_F(DrivenLevel, ARouteNamedAfterAnotherIsTheOneTakenAndAMistakeInItNamesItsF
     EXPECT_THAT(answer.At("error").AsString(), testing::StartsWith(cut + ": parse error at line 1, column "));
 }
 
+TEST_F(DrivenLevel, AMarkThatNamesNothingNamesItsRouteFileAndItsPlace)
+{
+    Enter(1);
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([ { "along": "Course", "from": "Nowhere" } ])", "mark 1: There is no object 'Course/Nowhere'"},
+        {R"([ { "at": "Fork" }, { "at": "Fork/Lft" } ])", "mark 2: There is no object 'Fork/Lft'"},
+        {R"([ { "at": "Course", "offset": [0, 0, 1], "until": { "object": "Ghost", "near": "Course" } } ])",
+         "There is no object 'Ghost'"}};
+    for (const auto& [route, error] : cases) {
+        content.Write("Astray.json", route);
+        const std::string file = (content.Path() / "Astray.json").string();
+        const Json answer = driver->Execute(fmt::format("pilot {} 20", file));
+        EXPECT_FALSE(answer.At("ok").AsBool()) << route;
+        EXPECT_EQ(answer.At("error").AsString(), file + ": " + error);
+        Do("until state EnableTimer");
+    }
+}
+
 TEST_F(DrivenLevel, ThePilotWaitsThroughARespawn)
 {
     Enter(1);
@@ -200,6 +218,40 @@ TEST_F(Driving, UntilGivesUpAtOnceOnTheScreenOfALevelThatCannotBeLoaded)
 
     // What the screen offers is still waited for, and so is what follows it.
     Do("until visible BackToLevels \n tap BackToLevels \n until scene 0_MainMenu");
+}
+
+TEST_F(Driving, TheScreenOfALevelThatCannotBeLoadedHidesTheLevelsButtonsAsItDoesFromThePlayer)
+{
+    // The level's managers, with its buttons, are loaded before its own scene fails.
+    std::string scene =
+        (std::ostringstream() << std::ifstream(Testing::SourceFolder() / "content/Scenes/4_Level01.json").rdbuf())
+            .str();
+    scene.replace(scene.find("\"bgmClip\""), 9, "\"bgmClipp\"");
+    content.Write("Scenes/4_Level01.json", scene);
+    driver.reset();
+    Launch({.level = 1});
+    Do("until visible BackToLevels");
+    EXPECT_EQ(std::exchange(log.errors, {}).size(), 1u);
+
+    std::vector<std::string> names;
+    const Json shown = Do("ui");
+    for (const Json& widget : shown.At("ui").AsArray())
+        names.push_back(widget.At("name").AsString());
+    EXPECT_THAT(names, testing::ElementsAre("Message", "BackToLevels", "Label"));
+    for (const char* line : {"tap Pause", "tap Up", "press Left", "until visible Pause"}) {
+        const Json answer = driver->Execute(line);
+        EXPECT_FALSE(answer.At("ok").AsBool()) << line;
+    }
+    EXPECT_TRUE(State("levelState").IsNull());  // Its manager is there, in no state yet.
+    EXPECT_THAT(driver->Execute("portrait 25 20 10 Level01").At("error").AsString(), testing::HasSubstr("no ball yet"));
+}
+
+TEST_F(Driving, APortraitWithoutALevelSaysThatNoneIsShown)
+{
+    Do("until scene Empty");
+    EXPECT_TRUE(State("levelState").IsNull());
+    EXPECT_THAT(driver->Execute("portrait 25 20 10 Level01").At("error").AsString(),
+                testing::HasSubstr("No level is shown"));
 }
 
 }  // namespace

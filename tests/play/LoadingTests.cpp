@@ -61,11 +61,16 @@ protected:
     /// Writes the shipped scene of the level with its first `from` replaced by `to`.
     void Break(int level, std::string_view from, std::string_view to)
     {
-        const std::string file = fmt::format("Scenes/4_Level{:02}.json", level);
-        std::string scene = Read(Testing::SourceFolder() / "content" / file);
-        const std::size_t at = scene.find(from);
+        BreakFile(fmt::format("Scenes/4_Level{:02}.json", level), from, to);
+    }
+
+    /// The same with any shipped file, such as a template.
+    void BreakFile(const std::string& file, std::string_view from, std::string_view to)
+    {
+        std::string text = Read(Testing::SourceFolder() / "content" / file);
+        const std::size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from;
-        content.Write(file, scene.replace(at, from.size(), to));
+        content.Write(file, text.replace(at, from.size(), to));
     }
 
     /// From the loading screen's message to the level select, with nothing of the level left.
@@ -84,16 +89,18 @@ protected:
 
 TEST_F(BrokenLevel, EachMistakeIsLoggedOnceAndLeadsBackToTheLevelSelect)
 {
+    content.Write("Templates/Loop.json", R"({ "children": [ { "template": "Templates/Loop" } ] })");
     const struct {
         const char* from;
         const char* to;
         const char* line;
+        const char* file = nullptr;  ///< Where the mistake is made, when it is not the level's scene.
     } cases[] = {
         {R"("Templates/Scenery/Pillar" })", R"("Templates/Scenery/Piller" })",
-         "Scenes/4_Level01.json: object 'Course': object (a copy of Templates/Scenery/Piller): "
+         "Scenes/4_Level01.json: object 'Course/Piller' (a copy of Templates/Scenery/Piller): "
          "Templates/Scenery/Piller.json: there is no such file"},
         {R"("length": 8,)", R"("lenght": 8,)",
-         "Scenes/4_Level01.json: object 'Course': object (a copy of Templates/Roads/Road): field 'with': "
+         "Scenes/4_Level01.json: object 'Course/Road#3' (a copy of Templates/Roads/Road): field 'with': "
          "Templates/Roads/Road.json has no parameter 'lenght'"},
         {R"("bgmClip":)", R"("bgmClipp":)",
          "Scenes/4_Level01.json: object 'Settings': LevelInfoOverride: field 'bgmClipp': there is no such field"},
@@ -108,10 +115,45 @@ TEST_F(BrokenLevel, EachMistakeIsLoggedOnceAndLeadsBackToTheLevelSelect)
          "\"loud\""},
         {R"("name": "Settings",)", R"("name": "Settings", "active": false,)",
          "Scenes/4_Level01.json: no object has a LevelInfoOverride"},
+
+        // Each names the object among the level's eight roads and in the file that the level maker wrote.
+        {R"("length": 8,)", R"("length": "x",)",
+         "Scenes/4_Level01.json: object 'Course/Road#3/Piece' (in Templates/Roads/Piece.json): Item: field "
+         "'roadGenerator': field 'road.length': expected a number, found \"x\""},
+        {R"("leave": "Right", "facing": 90)", R"("leave": "Rigth", "facing": 90)",
+         "Scenes/4_Level01.json: object 'Course/FirstCorner' (a copy of Templates/Course/Waystation): exit: there is "
+         "no "
+         "child \"Rigth\" to leave by; its children are Piece, Ahead, Left, Right, Pillar, Middle, Checkpoint"},
+        {R"("length": 8, "width": 3)", R"("length": 8, "width": "$endWidth")",
+         "Scenes/4_Level01.json: object 'Course/Road#3' (a copy of Templates/Roads/Road): field 'with': "
+         "Templates/Roads/Road.json: the parameters 'width', 'endWidth' stand for one another in a ring, so none of "
+         "them has a value"},
+        {R"({ "template": "Templates/Course/Start" },)",
+         R"({ "template": "Templates/Course/Start" }, { "template": "Templates/Loop" },)",
+         "Scenes/4_Level01.json: object 'Course/Loop' (a copy of Templates/Loop): Templates/Loop.json: it holds a copy "
+         "of itself"},
+        {R"("Templates/Roads/Plaza",)", R"("Templates/Roads/Plazza",)",
+         "Scenes/4_Level01.json: object 'Course/Goal' (a copy of Templates/Course/Goal): Templates/Course/Goal.json: "
+         "Templates/Roads/Plazza.json: there is no such file",
+         "Templates/Course/Goal.json"},
+        {R"("rotateSpeed")", R"("rotateSpeedd")",
+         "Scenes/4_Level01.json: object 'Course/Goal/Halo' (in Templates/Course/Goal.json): FanRotate: field "
+         "'rotateSpeedd': there is no such field",
+         "Templates/Course/Goal.json"},
+        {R"("glow": "#ffc447",)", R"("glw": "#ffc447",)",
+         "Scenes/4_Level01.json: object 'Course/Goal' (a copy of Templates/Course/Goal): Templates/Course/Goal.json: "
+         "object 'Checkpoint' (a copy of Templates/Course/Checkpoint): field 'with': Templates/Course/Checkpoint.json "
+         "has no parameter 'glw'",
+         "Templates/Course/Goal.json"},
     };
-    for (const auto& [from, to, line] : cases) {
+    for (const auto& [from, to, line, file] : cases) {
         SCOPED_TRACE(to);
-        Break(1, from, to);
+        if (file) {
+            std::filesystem::remove(content.Path() / "Scenes/4_Level01.json");  // The shipped scene uses it.
+            BreakFile(file, from, to);
+        } else {
+            Break(1, from, to);
+        }
         Launch({.level = 1});
         Do("until visible BackToLevels");
         EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(std::string("Level 1 cannot be loaded: ") + line));
@@ -119,6 +161,8 @@ TEST_F(BrokenLevel, EachMistakeIsLoggedOnceAndLeadsBackToTheLevelSelect)
         GoBack();
         EXPECT_EQ(FilesIn(data.Path()), saved);
         driver.reset();
+        if (file)
+            std::filesystem::remove(content.Path() / file);
     }
 }
 
@@ -185,6 +229,30 @@ TEST_F(BrokenLevel, APartLeftOutOrANameGivenTwiceIsToldInOneLine)
     }
 }
 
+TEST_F(BrokenLevel, AMissingSoundOrTextureNamesTheObjectThatAskedForItAndTheLevelPlays)
+{
+    const std::pair<const char*, const char*> cases[][2] = {
+        {{R"("Sounds/Ambience/Birds")", R"("Sounds/Ambience/Birdz")"},
+         {"Scenes/4_Level01.json: object 'Settings': LevelInfoOverride: the sound Sounds/Ambience/Birdz stays silent: "
+          "Sounds/Ambience/Birdz.ogg: there is no such file",
+          ""}},
+        {{R"({ "template": "Templates/Course/Start" },)",
+          R"({ "template": "Templates/Course/Start" }, { "name": "Spark", "exit": false, "behaviours": {
+               "ParticleSystem": { "material": { "shader": "CorvaneParticle", "_Albedo": "Textures/Particles/Dott" } } } },)"},
+         {"Scenes/4_Level01.json: object 'Course/Spark': ParticleSystem: the texture 'Textures/Particles/Dott' is "
+          "missing",
+          ""}},
+    };
+    for (const auto& [change, line] : cases) {
+        SCOPED_TRACE(change.second);
+        Break(1, change.first, change.second);
+        Launch({.level = 1});
+        Do("until state EnableTimer");
+        EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(line.first));
+        driver.reset();
+    }
+}
+
 TEST_F(BrokenLevel, AfterAFailedLoadAnotherLevelPlaysToItsEnd)
 {
     // It fails once the bodies before it are made: the level's scenes and a world full of bodies have to go.
@@ -193,8 +261,9 @@ TEST_F(BrokenLevel, AfterAFailedLoadAnotherLevelPlaysToItsEnd)
         { "name": "Goal",)");
     Launch({.level = 2});
     GoBack();
-    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(testing::HasSubstr("object 'Course/Crate'")));
-    const Json afterFailure = Do("frames 120\nstate");  // It shows the level that failed.
+    EXPECT_THAT(std::exchange(log.errors, {}),
+                ElementsAre(testing::HasSubstr("object 'Course/Crate#")));  // Beside the level's own crates.
+    const Json afterFailure = Do("frames 120\nstate");                      // It shows the level that failed.
 
     Do("tap Level1\nframes 120\ntap Level1\nuntil state EnableTimer\npilot\nuntil visible NextLevel\nframes 600");
     EXPECT_EQ(LevelManager::Instance()->levelStateType, LevelStateType::LevelEnd);
@@ -263,7 +332,8 @@ TEST_F(BrokenEntry, ItsCardSaysSoAndTheOtherLevelsPlay)
     Tap({"Play", "Level2"});
     Do("frames 120");
     const SceneObject& card = *FindShownWidget("Level2").value().object;
-    EXPECT_EQ(Require(card.FindChild("QuestList/Clear/Quest")).Get<Label>().text, "This level cannot be loaded.");
+    EXPECT_EQ(Require(card.FindChild("QuestList/Clear/Quest")).Get<Label>().text,
+              "This level cannot be loaded: its file is damaged.");
     EXPECT_TRUE(Require(card.FindChild("Cover/Locked")).IsActive());
     Tap({"Level2"});
     Do("frames 120");
@@ -274,6 +344,42 @@ TEST_F(BrokenEntry, ItsCardSaysSoAndTheOtherLevelsPlay)
     Do("until state EnableTimer\npilot\nuntil visible Quit\nframes 120");
     EXPECT_EQ(UserDataManager::Instance()->Level(1).CheckStatus(), LevelData::LevelDataStatus::Cleared);
     EXPECT_FALSE(Shows("NextLevel"));  // Its next level is the one that cannot be loaded.
+}
+
+TEST_F(BrokenEntry, ItsCardSaysWhyInThePlayersWords)
+{
+    const std::string entry = Read(Testing::SourceFolder() / "content/Levels/Level02.json");
+    const std::string first = Read(Testing::SourceFolder() / "content/Levels/Level01.json");
+    std::smatch guid;
+    ASSERT_TRUE(std::regex_search(first, guid, std::regex(R"("guid": "[^"]*")")));
+    const struct {
+        std::string text;
+        const char* line;
+        const char* card;
+    } cases[] = {
+        {std::regex_replace(entry, std::regex(R"("guid": "[^"]*")"), guid.str()),
+         "Level 2 cannot be loaded: Levels/Level02.json: field 'guid': Levels/Level01.json has the same guid",
+         "This level cannot be loaded: it shares another level's identity."},
+        {std::regex_replace(entry, std::regex(R"("level": 2)"), R"("level": 1)"),
+         "Level 2 cannot be loaded: Levels/Level02.json: field 'level': it is 1",
+         "This level cannot be loaded: it shares another level's identity."},
+        {std::regex_replace(entry, std::regex(R"("targetLevel": 1)"), R"("targetLevel": 12)"),
+         "Level 2 cannot be loaded: Levels/Level02.json: field 'unlockCondition': there is no level 12",
+         "This level cannot be loaded: it waits for a level that cannot be loaded."},
+    };
+    for (const auto& [text, line, card] : cases) {
+        SCOPED_TRACE(line);
+        content.Write("Levels/Level02.json", text);
+        LogIn();
+        EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(StartsWith(line)));
+        Tap({"Play", "Level2"});
+        Do("frames 120");
+        const SceneObject& shown = *FindShownWidget("Level2").value().object;
+        EXPECT_EQ(Require(shown.FindChild("QuestList/Clear/Quest")).Get<Label>().text, card);
+        driver.reset();
+        for (const auto& file : std::filesystem::directory_iterator(data.Path()))  // So that the next is a first start.
+            std::filesystem::remove_all(file.path());
+    }
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadResource(const std::string& path)
     try {
         clip = FromOggVorbis(Resources::ReadFile(path, ".ogg"));
     } catch (const DataError& error) {
-        Log::Error("The sound {} stays silent: {}", path, error.what());
+        const std::string asker = Resources::AskerText();
+        Log::Error("{}{} sound {} stays silent: {}", asker, asker.empty() ? "The" : "the", path, error.what());
     }
     clip->name = path;
     return clip;

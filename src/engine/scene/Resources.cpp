@@ -15,6 +15,7 @@ using CacheKey = std::pair<std::type_index, std::string>;
 std::vector<fs::path> contentFolders;
 std::map<CacheKey, std::shared_ptr<void>> cache;
 std::set<CacheKey> loading;
+std::function<std::string()> asker;
 
 void CheckStaysInside(std::string_view path)
 {
@@ -34,6 +35,18 @@ auto InFile(std::string_view path, const auto& read)
 }
 
 }  // namespace
+
+Asking::Asking(std::function<std::string()> newAsker) : _before(std::exchange(asker, std::move(newAsker))) {}
+
+Asking::~Asking()
+{
+    asker = std::move(_before);
+}
+
+std::string AskerText()
+{
+    return asker ? asker() + ": " : std::string();
+}
 
 void SetFolders(std::vector<fs::path> folders)
 {

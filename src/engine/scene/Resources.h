@@ -3,6 +3,7 @@
 #include "engine/serial/JsonForm.h"
 
 #include <filesystem>
+#include <functional>
 #include <typeindex>
 
 /// Content by path, such as "Materials/Stone": below the content folders, with slashes, without the file's extension.
@@ -43,6 +44,23 @@ std::shared_ptr<T> Load(const std::string& path)
     const auto load = [](const std::string& name) -> std::shared_ptr<void> { return T::LoadResource(name); };
     return std::static_pointer_cast<T>(LoadOnce(typeid(T), path, load));
 }
+
+/// Names who reads a document, for as long as it lives, so that a resource that fails to load for it says who asked:
+/// "Scenes/4_Level01.json: object 'Settings': LevelInfoOverride". The asker before comes back after it. The name is
+/// made only when a message needs it.
+class Asking {
+public:
+    explicit Asking(std::function<std::string()> asker);
+    Asking(const Asking&) = delete;
+    Asking& operator=(const Asking&) = delete;
+    ~Asking();
+
+private:
+    std::function<std::string()> _before;
+};
+
+/// "ASKER: " while a document is read, to lead a message about a resource; else empty.
+std::string AskerText();
 
 /// Releases the resources that nothing refers to.
 void UnloadUnused();

@@ -129,6 +129,18 @@ std::string SceneObject::Path() const
     return Parent() ? Parent()->Path() + "/" + name : name;
 }
 
+std::string SceneObject::Place() const
+{
+    std::string step = name;
+    if (_parent) {
+        const auto& siblings = _parent->_children;
+        const auto isNamesake = [&](const std::unique_ptr<SceneObject>& other) { return other->name == name; };
+        if (name.empty() || std::ranges::count_if(siblings, isNamesake) > 1)
+            step = fmt::format("{}#{}", name, SiblingIndex() + 1);
+    }
+    return Parent() ? Parent()->Place() + "/" + step : step;
+}
+
 const std::string& SceneObject::SceneName() const
 {
     static const std::string outside;

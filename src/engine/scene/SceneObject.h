@@ -53,6 +53,9 @@ public:
     SceneObject* FindChild(std::string_view path) const;
     /// The names from the top down, for messages.
     std::string Path() const;
+    /// The same, told apart from its namesakes: a step whose name a sibling shares, or that has none, carries its place
+    /// among its siblings from 1, as "Course/Road#3/Piece".
+    std::string Place() const;
     /// Of the scene that holds it: "Name" for the document "Scenes/Name.json". Empty outside a scene.
     const std::string& SceneName() const;
 

@@ -90,6 +90,18 @@ std::shared_ptr<LevelData> LevelData::LoadResource(const std::string& path)
     return entry;
 }
 
+void LevelData::Refuse(RefusalKind kind, std::string why)
+{
+    refusal = std::move(why);
+    refusalKind = kind;
+}
+
+std::string_view LevelData::RefusalTextKey() const
+{
+    constexpr std::array Keys{"Play/LoadFailedDamaged", "Play/LoadFailedSharesIdentity", "Play/LoadFailedWaits"};
+    return At(Keys, refusalKind, "refusalKind");
+}
+
 void LevelData::CheckCatalogue(std::vector<std::shared_ptr<LevelData>>& catalogue)
 {
     std::map<std::string, const LevelData*, std::less<>> byGuid;
@@ -112,33 +124,39 @@ void LevelData::CheckCatalogue(std::vector<std::shared_ptr<LevelData>>& catalogu
             listed->path = path;
             listed->refusal = fmt::format("{}: the list of levels in {}.json names it at {} and again at {}", path,
                                           CatalogueFile, earlier - catalogue.begin() + 1, place);
+            listed->refusalKind = RefusalKind::SharesIdentity;
         }
         LevelData& entry = Require(listed);
         if (entry.IsPlayable() && entry.level != place)
-            entry.refusal =
+            entry.Refuse(
+                RefusalKind::SharesIdentity,
                 fmt::format("{}: field 'level': it is {}, but its place in the list of levels in {}.json is {}",
-                            entry.path, entry.level, CatalogueFile, place);
+                            entry.path, entry.level, CatalogueFile, place));
         if (const int target = entry.unlockCondition.targetLevel; entry.IsPlayable() && waitsForLevel(entry)) {
             const LevelData* waited = waitedFor(entry);
             if (!waited)
-                entry.refusal =
+                entry.Refuse(
+                    RefusalKind::WaitsForMissing,
                     fmt::format("{}: field 'unlockCondition': there is no level {} to clear; the levels are 1 to {}",
-                                entry.path, target, catalogue.size());
+                                entry.path, target, catalogue.size()));
             for (std::size_t step = 0; waited && waited != &entry && step < catalogue.size(); ++step)
                 waited = waitedFor(*waited);
             if (waited == &entry)  // It would stay locked for good.
-                entry.refusal = fmt::format(
-                    "{}: field 'unlockCondition': it opens when level {} is cleared, {}, so it never opens", entry.path,
-                    target, target == place ? "which is itself" : "which in the end waits for it");
+                entry.Refuse(
+                    RefusalKind::WaitsForMissing,
+                    fmt::format("{}: field 'unlockCondition': it opens when level {} is cleared, {}, so it never opens",
+                                entry.path, target,
+                                target == place ? "which is itself" : "which in the end waits for it"));
         }
         if (entry.IsPlayable() && entry.guid.empty())  // Its record would have no key of its own.
-            entry.refusal =
-                fmt::format("{}: field 'guid': it is missing, and each level needs one of its own", entry.path);
+            entry.Refuse(
+                RefusalKind::Damaged,
+                fmt::format("{}: field 'guid': it is missing, and each level needs one of its own", entry.path));
         if (entry.IsPlayable())
             if (const auto [first, isNew] = byGuid.emplace(entry.guid, &entry); !isNew)
-                entry.refusal =
-                    fmt::format("{}: field 'guid': {} has the same guid, and each level needs one of its own",
-                                entry.path, first->second->path);
+                entry.Refuse(RefusalKind::SharesIdentity,
+                             fmt::format("{}: field 'guid': {} has the same guid, and each level needs one of its own",
+                                         entry.path, first->second->path));
         if (!entry.IsPlayable()) {
             entry.level = place;  // Its card and its messages go by its place.
             Log::Error("Level {} cannot be loaded: {}", place, entry.refusal);

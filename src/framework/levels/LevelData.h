@@ -38,8 +38,14 @@ struct LevelData {
 
     std::string path;     ///< The file it was read from, as "Levels/Level02.json".
     std::string refusal;  ///< Why it cannot be played, as logged; empty for a level that can.
+    /// What its card tells the player of a refusal, in a few words.
+    enum class RefusalKind { Damaged, SharesIdentity, WaitsForMissing };
+    RefusalKind refusalKind = RefusalKind::Damaged;
 
     bool IsPlayable() const { return refusal.empty(); }
+    void Refuse(RefusalKind kind, std::string why);
+    /// The string that its card shows when it is refused.
+    std::string_view RefusalTextKey() const;
 
     /// The player's record of this level; null when there is none, and for a level that cannot be played.
     const LevelScoreData* GetLevelScoreData() const;

@@ -201,7 +201,7 @@ void TMSXLoader::ShowFailure(std::size_t index)
 DataError TMSXLoader::Failure(std::size_t index, const std::exception& error) const
 {
     const SceneObject& object = items[index]->Object();
-    return DataError("Scenes/{}.json: object '{}': {}", object.SceneName(), object.Path(), error.what());
+    return DataError("Scenes/{}.json: object '{}': {}", object.SceneName(), object.Place(), error.what());
 }
 
 Task<> TMSXLoader::ConvertScenery(SceneryBody::Kind kind, std::string note)

@@ -208,9 +208,8 @@ TEST_F(StageTest, AMistakeNamesItsPlaceAndChangesNothing)
         {R"("behaviours": {"Probe": {"onPoke": {"call": "Probe.Fly"}}})", "has no action Probe.Fly"},
         {R"("postion": [0, 0, 0])", "object 'A': postion: there is no such field"},
         {R"("template": "../Outside")", "leads outside the content"},
-        {R"("template": "Loop")", "a template holds itself"},
-        {R"("children": [{"template": "Pilar"}])",
-         "object 'A': object (a copy of Pilar): Pilar.json: there is no such"},
+        {R"("template": "Loop")", "object 'A' (a copy of Loop): Loop.json: it holds a copy of itself"},
+        {R"("children": [{"template": "Pilar"}])", "object 'A/Pilar' (a copy of Pilar): Pilar.json: there is no such"},
         {"]", "Scenes/Bad.json: parse error at line 1"}};
     Load(R"({"name": "Old"})");
     for (const auto& [fields, message] : cases) {

@@ -1,3 +1,4 @@
+#include "engine/widgets/Survey.h"
 #include "engine/widgets/layout/Canvas.h"
 #include "engine/widgets/pointers/HitTest.h"
 #include "support/TestScreen.h"
@@ -56,6 +57,25 @@ TEST_F(Pointers, HitTheFrontmostThingThatTakesThem)
         Show(fmt::format(R"({{"name": "Back", "behaviours": {{"Presses": {{}}}}}}, {{"name": "Front", {}}})", front));
         const SceneObject* hit = HitTest({1060, 540});
         EXPECT_EQ(hit ? hit->name : "", expected) << front;
+    }
+}
+
+TEST_F(Pointers, WhatASolidScreenCoversIsNeitherShownNorReached)
+{
+    const std::pair<std::string_view, bool> cases[] = {
+        {R"("Picture": {"color": "#0e1626", "blocksPointers": true})", false},
+        {R"("Picture": {"color": "#0e1626"})", true},  // A veil: pointers pass through it.
+        {R"("Picture": {"color": "#0e162680", "blocksPointers": true})", true},
+        {R"("Picture": {"color": "#0e1626", "blocksPointers": true}, "Rect": {"size": [1920, 540]})", true},
+        {R"("Picture": {"color": "#0e1626", "blocksPointers": true}, "AlphaGroup": {"alpha": 0.5})", true}};
+    for (const auto& [cover, isBackShown] : cases) {
+        stage.Clear();
+        Show(fmt::format(R"({{"name": "Back", "behaviours": {{"Presses": {{}}}}}},
+                            {{"name": "Cover", "behaviours": {{{}}}}}, {{"name": "Front",
+                             "children": [{{"name": "Button", "behaviours": {{"Presses": {{}}, "Rect": {{"size": 100}}}}}}]}})",
+                         cover));
+        EXPECT_EQ(FindShownWidget("Back").has_value(), isBackShown) << cover;
+        EXPECT_TRUE(FindShownWidget("Button").has_value()) << cover;
     }
 }
 

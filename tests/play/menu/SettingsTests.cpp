@@ -115,7 +115,9 @@ TEST_F(Menu, KeepsEachEditedButtonWhollyOnTheScreenAndOffTheEditorsTools)
     for (const ScreenSize shape : shapes) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
         Host::Current().Resize(shape);
-        Tap({"Edit1", "Reset"});
+        if (!Shows("Tools"))  // Save closed it; the first time it is still open, over the page.
+            Tap({"Edit1"});
+        Tap({"Reset"});
         const Area screen = Canvas::Screen();
         const auto dragFar = [&](std::string_view name, Vector2 screens) {  // Right and down.
             Do(fmt::format("drag {} {} {}", name, screens.x * shape.width, screens.y * shape.height));

@@ -42,7 +42,8 @@ Json DescribeBall()
 void ReportLevel(Json& state)
 {
     const LevelManager* level = LevelManager::Instance().Get();
-    state["levelState"] = level ? Json(EnumName(level->levelStateType)) : Json();
+    const bool isInState = level && level->levelStateType != LevelStateType::Null;
+    state["levelState"] = isInState ? Json(EnumName(level->levelStateType)) : Json();
     state["score"] = level ? level->LevelScoreFloorInt() : 0;
     state["timeCs"] = level ? level->levelTimeCs : 0;
     state["deaths"] = level ? level->deathCount : 0;
@@ -114,7 +115,12 @@ void Fly(Driver& driver, Piloting& piloting, Arguments& arguments, Json& answer)
     std::optional<Pilot>& pilot = piloting.pilot;
     if (const std::filesystem::path file = RouteFile(route); !pilot || !pilot->HasBall() || file != piloting.route) {
         pilot.reset();
-        pilot.emplace(ReadRoute(route, file), *PlayerSpawner::Instance()->currentPlayerBall);
+        std::vector<Mark> marks = ReadRoute(route, file);
+        try {
+            pilot.emplace(std::move(marks), *PlayerSpawner::Instance()->currentPlayerBall);
+        } catch (const Error& error) {  // A mark that names nothing in the level.
+            throw Error("{}: {}", file.string(), error.what());
+        }
         piloting.route = file;
     }
 
@@ -131,7 +137,12 @@ void Fly(Driver& driver, Piloting& piloting, Arguments& arguments, Json& answer)
         answer["aim"] = ToList(pilot->Aim());
         return false;
     };
-    driver.RunUntil(steer, "the end of the route", std::numeric_limits<double>::infinity());
+    try {
+        driver.RunUntil(steer, "the end of the route", std::numeric_limits<double>::infinity());
+    } catch (const Error& error) {  // A mark whose "until" names nothing in the level.
+        pilot->LiftFingers();
+        throw Error("{}: {}", piloting.route.string(), error.what());
+    }
     const std::string stopped = HowItStopped(*level);
     answer["stopped"] = stopped;
     const bool hasClockStood = level->IsPlaying() && Time::Now() < end;

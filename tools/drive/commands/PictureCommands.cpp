@@ -27,8 +27,13 @@ void Portray(Arguments& arguments, Json&)
     const float distance = arguments.Number("The distance");
     const std::string stem = arguments.Rest("The files' stem");
 
-    const SceneCamera& camera = Require(SceneCamera::Main());
-    const Vector3 ball = Require(PlayerSpawner::Instance()->currentPlayerBall.Get()).GetTransform().Position();
+    const Ref<PlayerSpawner> spawner = PlayerSpawner::Instance();
+    if (!spawner || !SceneCamera::Main())
+        throw Error("No level is shown, so there is nothing to portray");
+    if (!spawner->currentPlayerBall)
+        throw Error("The level has no ball yet to look past; 'until state EnableTimer' waits for it");
+    const SceneCamera& camera = *SceneCamera::Main();
+    const Vector3 ball = spawner->currentPlayerBall->GetTransform().Position();
     const Pose before = camera.GetTransform().WorldPose();
     camera.GetTransform().SetPose({ball + heading * Vector3(0, AboveBall, -1) * distance, heading});
     Write(camera.Capture({960, 540}), stem + "_BG.png");

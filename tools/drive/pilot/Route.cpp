@@ -167,8 +167,13 @@ SceneObject& FindByPath(std::string_view path)
 std::vector<Waypoint> PlanRoute(const std::vector<Mark>& marks, Vector3 start)
 {
     Planner planner(start);
-    for (const Mark& mark : marks)
-        planner.Add(mark);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        try {
+            planner.Add(marks[i]);
+        } catch (const Error& error) {
+            throw Error("mark {}: {}", i + 1, error.what());
+        }
+    }
     return planner.Finish();
 }
 

@@ -26,8 +26,10 @@ std::shared_ptr<Texture> Texture::LoadResource(const std::string& path)
     for (const std::string_view extension : {".exr", ".png"})
         if (Resources::Locate(path, extension))
             texture->_unreadExtension = extension;
-    if (texture->_unreadExtension.empty())
-        Log::Error("The texture '{}' is missing", path);
+    if (texture->_unreadExtension.empty()) {
+        const std::string asker = Resources::AskerText();
+        Log::Error("{}{} texture '{}' is missing", asker, asker.empty() ? "The" : "the", path);
+    }
     return texture;
 }
 

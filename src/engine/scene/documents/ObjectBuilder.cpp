@@ -31,8 +31,10 @@ void ObjectBuilder::BuildScene(const Json& document, SceneObject& root)
         for (const auto& [key, value] : document.AsObject())
             if (key != "objects")
                 throw DataError("field '{}': there is no such field", key);
-        for (const Json& object : document.At("objects").AsArray())
-            objects.push_back(Template::Expand(object));
+        const Json::Array& authored = document.At("objects").AsArray();
+        const std::vector<std::string> places = Template::Places(authored);
+        for (std::size_t i = 0; i < authored.size(); ++i)
+            objects.push_back(Template::Expand(authored[i], places[i]));
     } catch (const Error& error) {
         throw DataError("{}: {}", _file, error.what());
     }
@@ -57,15 +59,36 @@ SceneObject& ObjectBuilder::BuildCopy(const Json& object, SceneObject* parent, c
     return copy;
 }
 
+/// All the objects of the tree first, so that a mistake in any of them can tell it from its siblings.
 void ObjectBuilder::AddObject(const Json& json, SceneObject& parent)
+{
+    const std::size_t first = _nodes.size();
+    CreateObject(json, parent);
+    for (std::size_t i = first; i < _nodes.size(); ++i)
+        ReadObject(_nodes[i]);
+}
+
+void ObjectBuilder::CreateObject(const Json& json, SceneObject& parent)
 {
     SceneObject* elder = parent.ChildCount() > 0 ? &parent.Child(parent.ChildCount() - 1) : nullptr;
     SceneObject& object = parent.Adopt(std::unique_ptr<SceneObject>(new SceneObject("")));
     _elderSiblings[&object] = elder;
-
-    Node& node = _nodes.emplace_back(Node{&object, &json, {}});
+    const Node& node = _nodes.emplace_back(Node{&object, &json, {}});
     if (const Json* name = json.Find("name"))
-        Explained(node, "name", [&] { _names.Add(object.name = name->AsString(), object); });
+        Explained(node, "name", [&] { object.name = name->AsString(); });
+    if (const Json* children = json.Find("children"))
+        Explained(node, "children", [&] { children->AsArray(); });
+    if (const Json* children = json.Find("children"))
+        for (const Json& child : children->AsArray())
+            CreateObject(child, object);
+}
+
+void ObjectBuilder::ReadObject(Node& node)
+{
+    SceneObject& object = *node.object;
+    const Json& json = *node.json;
+    if (json.Find("name"))
+        _names.Add(object.name, object);
     for (const auto& [key, value] : json.AsObject())
         Explained(node, key, [&] { ReadOwnField(object, key, value); });
     for (const std::string_view key : {"name", "id"})
@@ -77,10 +100,6 @@ void ObjectBuilder::AddObject(const Json& json, SceneObject& parent)
     if (const Json* behaviours = json.Find("behaviours"))
         for (const auto& entry : behaviours->AsObject())
             Explained(node, entry.first, [&] { AddBehaviour(node, entry); });
-
-    if (const Json* children = json.Find("children"))
-        for (const Json& child : children->AsArray())
-            AddObject(child, object);
 }
 
 /// `copy` tells which copy of a template wrote `object` and what the template calls it.
@@ -114,8 +133,8 @@ void ObjectBuilder::WarnOfNamesake(std::string_view reference, const SceneObject
         return;
     if (const SceneObject* other = _names.Namesake(head, *named)) {
         _namesWarnedOf.insert(head);
-        Log::Warning("{}: object '{}': '{}' stands for '{}', and '{}' has that name too", _file, _reading->Path(), head,
-                     named->Path(), other->Path());
+        Log::Warning("{}: object '{}': '{}' stands for '{}', and '{}' has that name too", _file, _reading->Place(),
+                     head, named->Path(), other->Path());
     }
 }
 
@@ -156,6 +175,9 @@ void ObjectBuilder::Finish()
         ReadFields(node);
     for (const Node& node : _nodes)
         CheckParts(node);
+    for (const Node& node : _nodes)
+        if (const auto authored = _authoredExits.find(node.object); authored != _authoredExits.end())
+            Explained(node, "exit", [&] { CheckExit(*node.object, *authored->second); });
     for (const Node& node : _nodes)
         Explained(node, "follows", [&] { Place(node); });
     for (const Node& node : _nodes)
@@ -202,6 +224,18 @@ void ObjectBuilder::Place(const Node& node)
         transform.SetPose(*start * Pose{transform.LocalPosition(), transform.LocalRotation()});
 }
 
+/// A child that an object leaves by is its own mistake, not that of the piece that follows it.
+void ObjectBuilder::CheckExit(const SceneObject& object, const Json& exit)
+{
+    if (!exit.IsString() || object.FindChild(exit.AsString()))
+        return;
+    std::string children;
+    for (const SceneObject* child : object.Children())
+        children += fmt::format("{}{}", children.empty() ? "" : ", ", child->name);
+    throw DataError("there is no child {} to leave by; its children are {}", exit.Text(),
+                    children.empty() ? "none" : children);
+}
+
 /// In the world.
 std::optional<Pose> ObjectBuilder::ExitOf(SceneObject& object)
 {
@@ -233,15 +267,28 @@ std::optional<Pose> ObjectBuilder::ExitBefore(SceneObject& object)
     return std::nullopt;
 }
 
+/// The top of a copy is told by its template, and a part of one by the file of the template that wrote it.
+std::string ObjectBuilder::CopyNote(const Node& node)
+{
+    if (const Json* source = node.json->Find("template"))
+        return fmt::format(" (a copy of {})", source->AsString());
+    const Json* copies = node.json->Find(Template::CopiesKey);
+    if (!copies || copies->AsArray().empty())
+        return "";
+    const std::string& pattern = copies->AsArray().front().At("of").AsString();
+    const bool isFile = pattern.ends_with(".json") || pattern.find(' ') != std::string::npos;
+    return fmt::format(" (in {}{})", pattern, isFile ? "" : ".json");
+}
+
 void ObjectBuilder::Explained(const Node& node, std::string_view field, const std::function<void()>& work)
 {
     _reading = node.object;
+    const Resources::Asking asking(
+        [&] { return fmt::format("{}: object '{}'{}: {}", _file, node.object->Place(), CopyNote(node), field); });
     try {
         work();
     } catch (const Error& error) {
-        const Json* source = node.json->Find("template");
-        throw DataError("{}: object '{}'{}: {}: {}", _file, node.object->Path(),
-                        source ? fmt::format(" (a copy of {})", source->AsString()) : "", field, error.what());
+        throw DataError("{}: object '{}'{}: {}: {}", _file, node.object->Place(), CopyNote(node), field, error.what());
     }
 }
 

@@ -28,6 +28,8 @@ private:
     SceneObject& Resolve(std::string_view name) override;
 
     void AddObject(const Json& json, SceneObject& parent);
+    void CreateObject(const Json& json, SceneObject& parent);
+    void ReadObject(Node& node);
     void AddPart(SceneObject& object, const Json& copy);
     void WarnOfNamesake(std::string_view reference, const SceneObject& found);
     void ReadOwnField(SceneObject& object, const std::string& key, const Json& value);
@@ -36,8 +38,10 @@ private:
     void ReadFields(const Node& node);
     void CheckParts(const Node& node);
     void Place(const Node& node);
+    static void CheckExit(const SceneObject& object, const Json& exit);
     std::optional<Pose> ExitOf(SceneObject& object);
     std::optional<Pose> ExitBefore(SceneObject& object);
+    static std::string CopyNote(const Node& node);
     void Explained(const Node& node, std::string_view field, const std::function<void()>& work);
 
     std::string _file;

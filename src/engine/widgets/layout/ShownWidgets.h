@@ -15,7 +15,8 @@ struct ShownWidget {
     SceneObject& Object() const { return rect->Object(); }
 };
 
-/// From back to front. What is inactive, switched off or wholly faded out is not among them.
+/// From back to front. What is inactive, switched off or wholly faded out is not among them, nor what lies behind a
+/// solid box over the whole screen that blocks pointers.
 std::vector<ShownWidget> ShownWidgets();
 
 }  // namespace Corvane::Engine

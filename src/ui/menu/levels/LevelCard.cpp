@@ -10,6 +10,7 @@ namespace {
 
 constexpr float OpenQuestIconAlpha = 0.3f;
 constexpr float OpenQuestTextAlpha = 0.5f;
+constexpr float QuestRowHeight = 58;  ///< Pixels of the canvas, as the card's template gives them.
 
 }  // namespace
 
@@ -22,13 +23,18 @@ void LevelCard::SetLevel(std::shared_ptr<LevelData> levelData)
 
     const auto isDone = level.GetQuestClearArray();
     std::array<std::string, 4> texts = QuestTexts(level);
-    if (!level.IsPlayable())  // Why is in the log, for the level's maker.
-        texts = {Localization::Text("Play/LoadFailed")};
+    if (!level.IsPlayable())  // The whole of why is in the log, for the level's maker.
+        texts = {Localization::Text(level.RefusalTextKey())};
     for (std::size_t quest = 0; quest < questTexts.size(); ++quest) {
         SetQuestClearStatus(quest, isDone[quest]);
         questTexts[quest]->text = texts[quest];
         questIcons[quest]->Object().SetActive(level.IsPlayable());
+        questTexts[quest]->Object().Parent()->SetActive(quest == 0 || level.IsPlayable());
     }
+    // The refusal has the room of all four quests, in as many lines as it takes.
+    Label& first = *questTexts[0];
+    first.wrap = !level.IsPlayable();
+    Rect::Of(*first.Object().Parent()).size.y = QuestRowHeight * (level.IsPlayable() ? 1 : questTexts.size());
     locked->SetActive(!level.CheckUnlocked());
     Object().name = fmt::format("Level{}", level.level);
 }

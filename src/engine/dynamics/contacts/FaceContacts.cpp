@@ -38,6 +38,20 @@ public:
         setShapeIdentifiersB(triangle->m_partId, triangle->m_index);
     }
 
+    /// A side that lies wholly at the body's foot gives nothing but seams, or points that the road beside it gives too.
+    bool IsFootOfSide(const btTriangleShape& triangle, const btTransform& place) const
+    {
+        if (_up.fuzzyZero())
+            return false;
+        const btVector3* corners = triangle.m_vertices1;
+        const btVector3 normal = place.getBasis() * (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+        if (std::abs(normal.dot(_up)) >= SteepestFloorCosine * normal.length())
+            return false;
+        return std::ranges::all_of(triangle.m_vertices1, [&](const btVector3& corner) {
+            return (place * corner).dot(_up) - _lowest <= SeamHeight;
+        });
+    }
+
     /// `point` is on the triangle, and `normal` points from there toward the shape.
     void addContactPoint(const btVector3& normal, const btVector3& point, btScalar depth) override
     {
@@ -76,20 +90,26 @@ bool IsStill(const btCollisionObject& object)
 /// thousand trials, nine tenths of its cost. A triangle is flat and holds no box: the one found reaches past its
 /// edges, and the search, which skips an axis along which the two boxes inside overlap more than the best so far,
 /// skipped the one that parted the body from the triangle. Without a box, no axis that could part them is skipped.
-btConvexPolyhedron FlatPolyhedron(const btTriangleShape& triangle)
+/// Written over the last triangle's, so that nothing is allocated for each triangle.
+void Flatten(const btTriangleShape& triangle, FaceContacts::Scratch& scratch)
 {
-    btConvexPolyhedron flat;
+    btConvexPolyhedron& flat = scratch.flat;
     const btVector3* corners = triangle.m_vertices1;
     const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]).normalized();
+    flat.m_vertices.resize(3);
+    flat.m_uniqueEdges.resize(3);
+    flat.m_faces.resize(2);
     for (int i = 0; i < 3; ++i) {
-        flat.m_vertices.push_back(corners[i]);
-        flat.m_uniqueEdges.push_back((corners[(i + 1) % 3] - corners[i]).normalized());
+        flat.m_vertices[i] = corners[i];
+        flat.m_uniqueEdges[i] = (corners[(i + 1) % 3] - corners[i]).normalized();
     }
-    for (const btScalar side : {1, -1}) {
-        btFace& face = flat.m_faces.expand();
-        for (const int corner : {0, side > 0 ? 1 : 2, side > 0 ? 2 : 1})
-            face.m_indices.push_back(corner);
-        const btVector3 outward = normal * side;
+    for (int side = 0; side < 2; ++side) {
+        btFace& face = flat.m_faces[side];
+        face.m_indices.resize(3);
+        face.m_indices[0] = 0;
+        face.m_indices[1] = side == 0 ? 1 : 2;
+        face.m_indices[2] = side == 0 ? 2 : 1;
+        const btVector3 outward = side == 0 ? normal : -normal;
         face.m_plane[0] = outward.x();
         face.m_plane[1] = outward.y();
         face.m_plane[2] = outward.z();
@@ -98,15 +118,16 @@ btConvexPolyhedron FlatPolyhedron(const btTriangleShape& triangle)
     flat.m_localCenter = (corners[0] + corners[1] + corners[2]) / 3;
     flat.m_extents.setZero();
     flat.m_radius = 0;
-    return flat;
 }
 
 class FaceAlgorithm final : public btConvexConvexAlgorithm {
 public:
     FaceAlgorithm(btPersistentManifold* manifold, const btCollisionAlgorithmConstructionInfo& info,
                   const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
-                  btConvexPenetrationDepthSolver* solver, std::vector<FaceContacts::Corner>* gathering)
-        : btConvexConvexAlgorithm(manifold, info, a, b, solver, 0, 3), _manifold(manifold), _gathering(gathering)
+                  btConvexPenetrationDepthSolver* solver, std::vector<FaceContacts::Corner>* gathering,
+                  FaceContacts::Scratch& scratch)
+        : btConvexConvexAlgorithm(manifold, info, a, b, solver, 0, 3), _manifold(manifold), _gathering(gathering),
+          _scratch(scratch)
     {
     }
 
@@ -130,31 +151,35 @@ public:
                           _gathering);
         found.m_closestPointDistanceThreshold = result->m_closestPointDistanceThreshold;
         found.setPersistentManifold(_manifold);
-        Clip(twin, *triangle, found);
+        if (!found.IsFootOfSide(*static_cast<const btTriangleShape*>(triangle->getCollisionShape()),
+                                triangle->getWorldTransform()))
+            Clip(twin, *triangle, found);
     }
 
 private:
     /// The twin's face that meets the triangle, clipped against it, as Bullet clips a hull against a triangle.
-    void Clip(const btCollisionObjectWrapper& twin, const btCollisionObjectWrapper& triangle, ShapeResult& found) const
+    void Clip(const btCollisionObjectWrapper& twin, const btCollisionObjectWrapper& triangle, ShapeResult& found)
     {
         const btConvexPolyhedron& hull =
             *static_cast<const btPolyhedralConvexShape*>(twin.getCollisionShape())->getConvexPolyhedron();
-        const btConvexPolyhedron flat =
-            FlatPolyhedron(*static_cast<const btTriangleShape*>(triangle.getCollisionShape()));
+        Flatten(*static_cast<const btTriangleShape*>(triangle.getCollisionShape()), _scratch);
+        const btConvexPolyhedron& flat = _scratch.flat;
         btVector3 normal;
         if (!btPolyhedralContactClipping::findSeparatingAxis(hull, flat, twin.getWorldTransform(),
                                                              triangle.getWorldTransform(), normal, found))
             return;
-        btVertexArray corners, clipped;
-        for (int i = 0; i < flat.m_vertices.size(); ++i)
-            corners.push_back(triangle.getWorldTransform() * flat.m_vertices[i]);
+        btVertexArray& corners = _scratch.corners;
+        corners.resize(3);
+        for (int i = 0; i < 3; ++i)
+            corners[i] = triangle.getWorldTransform() * flat.m_vertices[i];
         const btScalar reach = _manifold->getContactBreakingThreshold() + found.m_closestPointDistanceThreshold;
-        btPolyhedralContactClipping::clipFaceAgainstHull(normal, hull, twin.getWorldTransform(), corners, clipped,
-                                                         -BT_LARGE_FLOAT, reach, found);
+        btPolyhedralContactClipping::clipFaceAgainstHull(normal, hull, twin.getWorldTransform(), corners,
+                                                         _scratch.clipped, -BT_LARGE_FLOAT, reach, found);
     }
 
     btPersistentManifold* _manifold;  ///< The mesh's, which its triangles share.
     std::vector<FaceContacts::Corner>* _gathering;
+    FaceContacts::Scratch& _scratch;
 };
 
 /// The corners found against the triangles of one plane are those of one overlap, cut up where the triangles meet.
@@ -274,7 +299,7 @@ btCollisionAlgorithm* FaceContacts::Create::CreateCollisionAlgorithm(btCollision
                                                                      const btCollisionObjectWrapper* b)
 {
     void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(FaceAlgorithm));
-    return new (memory) FaceAlgorithm(info.m_manifold, info, a, b, &owner._solver, owner._gathering);
+    return new (memory) FaceAlgorithm(info.m_manifold, info, a, b, &owner._solver, owner._gathering, owner._scratch);
 }
 
 btCollisionAlgorithm* FaceContacts::CreateMesh::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,

@@ -3,7 +3,9 @@
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btPolyhedralContactClipping.h>
 
 #include <span>
 #include <vector>
@@ -78,6 +80,13 @@ public:
         int triangle = 0;
     };
 
+    /// What the search of each triangle writes over. The triangles of a step are searched one by one.
+    struct Scratch {
+        btConvexPolyhedron flat;
+        btVertexArray corners;
+        btVertexArray clipped;
+    };
+
 private:
     /// Of a faced shape with a triangle.
     struct Create final : btCollisionAlgorithmCreateFunc {
@@ -103,6 +112,7 @@ private:
     Create _create{*this};
     CreateMesh _createMesh{*this};
     std::vector<Corner>* _gathering = nullptr;  ///< While a mesh's triangles are searched.
+    Scratch _scratch;
 };
 
 }  // namespace Corvane::Engine

@@ -87,7 +87,7 @@ bool IsStill(const btCollisionObject& object)
 }
 
 /// A triangle as the clipping wants it. Bullet's own search builds one at every call and fits a box inside it by two
-/// thousand trials, nine tenths of its cost. A triangle is flat and holds no box: the one found reaches past its
+/// thousand trials, four fifths of its cost. A triangle is flat and holds no box: the one found reaches past its
 /// edges, and the search, which skips an axis along which the two boxes inside overlap more than the best so far,
 /// skipped the one that parted the body from the triangle. Without a box, no axis that could part them is skipped.
 /// Written over the last triangle's, so that nothing is allocated for each triangle.

@@ -1,12 +1,15 @@
-// Boxes slide along a road of many pieces as they do along one: on the road, not in it, and without a hop at the seams.
+// Boxes slide along a road of many pieces as they do along one: on the road, not in it, without a hop at the seams and
+// as far; and a blow to a pair of them throws neither up.
 #include "engine/dynamics/BodyMotion.h"
 #include "engine/entities/DefaultWorld.h"
 #include "engine/scene/Scenes.h"
+#include "gameplay/ball/PlayerSpawner.h"
 #include "level/components/PhysicsObject.h"
 #include "level/items/Item.h"
 #include "play/mechanisms/Course.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Corvane::Tumbra2 {
 namespace {
@@ -62,6 +65,7 @@ struct Lane {
     bool isDone = false;
     bool isLost = false;  ///< It left the road, and the fall took it.
     Straying straying;
+    float travelled = 0;  ///< Metres along the lane, from where it stood.
 
     friend std::ostream& operator<<(std::ostream& out, const Lane& lane)
     {
@@ -136,6 +140,7 @@ protected:
                 // Before it leaves the road, or once it has come to rest.
                 const Vector3 velocity = entities.Get<BodyVelocity>(lane.body).linear;
                 lane.isDone = offset.z > LaneLength - 1 || (!lane.motion.isHeld && glm::length(velocity) < 0.01f);
+                lane.travelled = offset.z - Start;
                 lane.straying.Add(offset.y - lane.restHeight, placed->rotation, lane.pose.rotation * Axis::Up);
                 if (lane.motion.isHeld) {
                     Vector3& velocity = entities.Edit<BodyVelocity>(lane.body).linear;
@@ -171,6 +176,163 @@ TEST_F(Sliding, ABoxKeepsToTheRoadAndUprightAcrossSeamsAsOnOnePiece)
         }
         EXPECT_LE(lane.straying.tipDegrees, control.straying.tipDegrees + 2)
             << lane << ": " << lane.straying << "; on one piece " << control.straying;
+    }
+}
+
+TEST_F(Sliding, SeamsTakeNoMoreOfASlideThanTheRoadBetweenThem)
+{
+    // A TNT box brakes with a grip that nearly tips it, and its slide differs as much from one lane to the next on one
+    // piece; a crate's does not.
+    constexpr float MostShortening = 0.02f;  // Of the slide on one piece.
+    for (const Road road : {Road{1}, Road{3}})
+        for (const bool isControl : {false, true})
+            lanes.push_back({{"Crate", ""}, road, {false, 5}, isControl});
+    Lay();
+    Run();
+
+    for (std::size_t i = 0; i < lanes.size(); i += 2) {
+        const Lane& lane = lanes[i];
+        const Lane& control = lanes[i + 1];
+        EXPECT_TRUE(lane.isDone && control.isDone) << lane << " is still on its way";
+        EXPECT_GE(lane.travelled, control.travelled * (1 - MostShortening))
+            << lane << " slid " << lane.travelled << " m; on one piece " << control.travelled << " m";
+    }
+}
+
+/// Two crates that touch, one behind the other on a lane, and the stone ball rolled into the first.
+struct Pair {
+    float speed;                ///< Metres per second, of the ball as it meets the first crate.
+    std::optional<float> seam;  ///< From the middle of the first crate toward the second; none on one piece.
+    Pose pose;
+    Entity crates[2];
+    float restHeights[2] = {};
+    Straying straying[2];
+    bool isLost = false;
+
+    friend std::ostream& operator<<(std::ostream& out, const Pair& pair)
+    {
+        return out << fmt::format("crates hit at {} m/s, {}", pair.speed,
+                                  pair.seam ? fmt::format("the seam {} m from the middle of the first", *pair.seam)
+                                            : "on one piece");
+    }
+};
+
+/// Lays one lane a pair, and rolls the player's ball down each lane in turn.
+class Blows : public Play {
+protected:
+    static constexpr float LaneLength = 30;
+    static constexpr float PieceLength = 3;
+    static constexpr float CrateSize = 0.8f;
+    static constexpr float First = 4;  ///< Where the first crate stands, along its lane.
+    static constexpr float RunUp = 1.5f;
+    static constexpr float BallRadius = 0.375f;
+    static constexpr int WatchedSteps = 300;  ///< After the blow.
+
+    std::vector<Pair> pairs;
+
+    void Lay()
+    {
+        std::string objects;
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            std::string children;
+            for (const float z : {First, First + CrateSize})
+                children += fmt::format(
+                    R"({{ "template": "Templates/Mechanisms/Crate", "follows": false, "position": [0, 0, {}] }}, )", z);
+            std::vector<float> lengths{LaneLength};
+            if (const std::optional<float> seam = pairs[i].seam) {
+                lengths = {First + *seam};
+                while (lengths.size() * PieceLength < LaneLength)
+                    lengths.push_back(PieceLength);
+            }
+            for (std::size_t piece = 0; piece < lengths.size(); ++piece)
+                children += fmt::format(
+                    R"({}{{ "template": "Templates/Roads/Road", "follows": true, "with": {{ "length": {}, "width": 3 }} }})",
+                    piece > 0 ? ", " : "", lengths[piece]);
+            objects += fmt::format(R"(, {{ "name": "Lane{}", "position": [{}, 0, 0], "children": [ {} ] }})", i,
+                                   10 + 6 * i, children);
+        }
+        content.Write("Scenes/4_Level01.json", fmt::format(R"({{ "objects": [
+            {{ "name": "Settings", "behaviours": {{ "LevelInfoOverride": {{ "initialBallType": "StoneBall" }} }} }},
+            {{ "template": "Templates/Course/DeathArea", "position": [0, -10, 0] }},
+            {{ "template": "Templates/Course/Start" }} {} ] }})",
+                                                           objects));
+        Launch({.level = 1}, 100);
+        Do("until state EnableTimer");
+
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            SceneObject& lane = Require(Scenes::FindObject(fmt::format("Lane{}", i)));
+            pairs[i].pose = lane.transform.WorldPose();
+            int crate = 0;
+            for (SceneObject* child : lane.Children())
+                if (SceneObject* box = child->FindChild("Box"); box && crate < 2)
+                    pairs[i].crates[crate++] = Require(box->Get<Item>().GetItemComponent<PhysicsObject>()).entity;
+        }
+    }
+
+    void Run()
+    {
+        auto& entities = DefaultWorld::Entities();
+        driver->RunFrames(100);
+        for (Pair& pair : pairs)
+            for (int i = 0; i < 2; ++i)
+                pair.restHeights[i] = (Inverse(pair.pose) * entities.Get<LocalTransform>(pair.crates[i]).position).y;
+
+        const Entity ball = PlayerSpawner::Instance()->currentPlayerBall->Body();
+        for (Pair& pair : pairs) {
+            const Vector3 forward = pair.pose.rotation * Axis::Forward;
+            const Vector3 start(0, BallRadius, First - CrateSize / 2 - BallRadius - RunUp);
+            entities.Edit<LocalTransform>(ball).position = pair.pose * start;
+            // Rolling, not sliding: the spin carries the ball on after the blow as a run-up would.
+            const Vector3 spin = pair.pose.rotation * Axis::Right * (pair.speed / BallRadius);
+            for (int step = 0; step < 200; ++step) {
+                const LocalTransform& placed = entities.Get<LocalTransform>(ball);
+                if ((Inverse(pair.pose) * placed.position).z + BallRadius >= First - CrateSize / 2)
+                    break;
+                entities.Set(ball, BodyVelocity{forward * pair.speed, Inverse(placed.rotation) * spin});
+                driver->RunFrames(1);
+            }
+            for (int step = 0; step < WatchedSteps; ++step) {
+                driver->RunFrames(1);
+                for (int i = 0; i < 2; ++i) {
+                    const LocalTransform* placed = entities.Find<LocalTransform>(pair.crates[i]);
+                    if (!placed) {
+                        pair.isLost = true;
+                        continue;
+                    }
+                    const Vector3 offset = Inverse(pair.pose) * placed->position;
+                    pair.straying[i].Add(offset.y - pair.restHeights[i], placed->rotation,
+                                         pair.pose.rotation * Axis::Up);
+                }
+            }
+        }
+    }
+};
+
+TEST_F(Blows, CratesHitOverASeamRiseAndTipNoMoreThanOnOnePiece)
+{
+    // Beside one piece: a seam under the middle of the first crate, where the two meet, and under the middle of the
+    // second.
+    const std::optional<float> seams[] = {std::nullopt, 0.0f, CrateSize / 2, CrateSize};
+    for (const float speed : {4.0f, 8.0f})
+        for (const std::optional<float> seam : seams)
+            pairs.push_back({speed, seam});
+    Lay();
+    Run();
+
+    for (std::size_t i = 0; i < pairs.size(); i += std::size(seams)) {
+        const Pair& control = pairs[i];
+        for (std::size_t j = i; j < i + std::size(seams); ++j) {
+            const Pair& pair = pairs[j];
+            EXPECT_FALSE(pair.isLost) << pair << ": a crate fell off the road";
+            for (int crate = 0; crate < 2; ++crate) {
+                const Straying& straying = pair.straying[crate];
+                const Straying& alone = control.straying[crate];
+                EXPECT_LE(straying.rise, alone.rise + MostRising)
+                    << pair << ": crate " << crate + 1 << " " << straying << "; on one piece " << alone;
+                EXPECT_LE(straying.tipDegrees, alone.tipDegrees + 1)
+                    << pair << ": crate " << crate + 1 << " " << straying << "; on one piece " << alone;
+            }
+        }
     }
 }
 

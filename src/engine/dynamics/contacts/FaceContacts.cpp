@@ -1,11 +1,16 @@
 #include "engine/dynamics/contacts/FaceContacts.h"
 
+#include "engine/dynamics/contacts/OuterCorners.h"
 #include "engine/dynamics/contacts/Tolerances.h"
 #include "engine/dynamics/simulation/Body.h"
 #include "engine/dynamics/simulation/BulletMath.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
+#include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btPolyhedralContactClipping.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <algorithm>
@@ -24,13 +29,27 @@ class ShapeResult final : public btManifoldResult {
 public:
     /// `up` is against gravity, and null without it.
     ShapeResult(const btCollisionObjectWrapper* twin, const btCollisionObjectWrapper* triangle, const FacedShape& shape,
-                const btConvexShape& solid, const btVector3& up)
-        : btManifoldResult(twin, triangle), _shape(shape), _place(twin->getWorldTransform()),
+                const btConvexShape& solid, const btVector3& up, std::vector<FaceContacts::Corner>* gathering)
+        : btManifoldResult(twin, triangle), _gathering(gathering), _shape(shape), _place(twin->getWorldTransform()),
           _toShape(_place.inverse()), _up(up),
           _lowest(up.dot(_place * solid.localGetSupportingVertex(_toShape.getBasis() * -up)))
     {
         setShapeIdentifiersA(twin->m_partId, twin->m_index);
         setShapeIdentifiersB(triangle->m_partId, triangle->m_index);
+    }
+
+    /// A side that lies wholly at the body's foot gives nothing but seams, or points that the road beside it gives too.
+    bool IsFootOfSide(const btTriangleShape& triangle, const btTransform& place) const
+    {
+        if (_up.fuzzyZero())
+            return false;
+        const btVector3* corners = triangle.m_vertices1;
+        const btVector3 normal = place.getBasis() * (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+        if (std::abs(normal.dot(_up)) >= SteepestFloorCosine * normal.length())
+            return false;
+        return std::ranges::all_of(triangle.m_vertices1, [&](const btVector3& corner) {
+            return (place * corner).dot(_up) - _lowest <= SeamHeight;
+        });
     }
 
     /// `point` is on the triangle, and `normal` points from there toward the shape.
@@ -42,10 +61,15 @@ public:
             return;
         const btVector3 localNormal = _toShape.getBasis() * normal;
         const btVector3 within = _place * _shape.Within(_toShape * point, localNormal);
-        btManifoldResult::addContactPoint(normal, within, depth + _shape.Growth(-localNormal));
+        const btScalar trueDepth = depth + _shape.Growth(-localNormal);
+        if (_gathering)
+            _gathering->push_back({normal, within, trueDepth, m_partId1, m_index1});
+        else
+            btManifoldResult::addContactPoint(normal, within, trueDepth);
     }
 
 private:
+    std::vector<FaceContacts::Corner>* _gathering;  ///< Null where the triangle is a body of its own.
     const FacedShape& _shape;
     btTransform _place;
     btTransform _toShape;
@@ -53,8 +77,8 @@ private:
     btScalar _lowest;  ///< Of the body, along `_up`.
 };
 
-/// A body at rest keeps the points it gathered over earlier steps, and the clipping, which costs a hundred times the
-/// plain search against a triangle, would find the same face again.
+/// A body at rest keeps the points it gathered over earlier steps, which hold it, and the clipping would find the same
+/// face again at a little more cost.
 bool IsStill(const btCollisionObject& object)
 {
     const btRigidBody* body = btRigidBody::upcast(&object);
@@ -62,9 +86,50 @@ bool IsStill(const btCollisionObject& object)
            body->getAngularVelocity().length2() < StillTurn * StillTurn;
 }
 
+/// A triangle as the clipping wants it. Bullet's own search builds one at every call and fits a box inside it by two
+/// thousand trials, four fifths of its cost. A triangle is flat and holds no box: the one found reaches past its
+/// edges, and the search, which skips an axis along which the two boxes inside overlap more than the best so far,
+/// skipped the one that parted the body from the triangle. Without a box, no axis that could part them is skipped.
+/// Written over the last triangle's, so that nothing is allocated for each triangle.
+void Flatten(const btTriangleShape& triangle, FaceContacts::Scratch& scratch)
+{
+    btConvexPolyhedron& flat = scratch.flat;
+    const btVector3* corners = triangle.m_vertices1;
+    const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]).normalized();
+    flat.m_vertices.resize(3);
+    flat.m_uniqueEdges.resize(3);
+    flat.m_faces.resize(2);
+    for (int i = 0; i < 3; ++i) {
+        flat.m_vertices[i] = corners[i];
+        flat.m_uniqueEdges[i] = (corners[(i + 1) % 3] - corners[i]).normalized();
+    }
+    for (int side = 0; side < 2; ++side) {
+        btFace& face = flat.m_faces[side];
+        face.m_indices.resize(3);
+        face.m_indices[0] = 0;
+        face.m_indices[1] = side == 0 ? 1 : 2;
+        face.m_indices[2] = side == 0 ? 2 : 1;
+        const btVector3 outward = side == 0 ? normal : -normal;
+        face.m_plane[0] = outward.x();
+        face.m_plane[1] = outward.y();
+        face.m_plane[2] = outward.z();
+        face.m_plane[3] = -outward.dot(corners[0]);
+    }
+    flat.m_localCenter = (corners[0] + corners[1] + corners[2]) / 3;
+    flat.m_extents.setZero();
+    flat.m_radius = 0;
+}
+
 class FaceAlgorithm final : public btConvexConvexAlgorithm {
 public:
-    using btConvexConvexAlgorithm::btConvexConvexAlgorithm;
+    FaceAlgorithm(btPersistentManifold* manifold, const btCollisionAlgorithmConstructionInfo& info,
+                  const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                  btConvexPenetrationDepthSolver* solver, std::vector<FaceContacts::Corner>* gathering,
+                  FaceContacts::Scratch& scratch)
+        : btConvexConvexAlgorithm(manifold, info, a, b, solver, 0, 3), _manifold(manifold), _gathering(gathering),
+          _scratch(scratch)
+    {
+    }
 
     void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
                           const btDispatcherInfo& info, btManifoldResult* result) override
@@ -73,7 +138,7 @@ public:
         const btCollisionObjectWrapper* body = isSwapped ? b : a;
         const btCollisionObjectWrapper* triangle = isSwapped ? a : b;
         const auto* shape = dynamic_cast<const FacedShape*>(body->getCollisionShape());
-        if (!shape || IsStill(*body->getCollisionObject())) {
+        if (!shape || !_manifold || IsStill(*body->getCollisionObject())) {
             btConvexConvexAlgorithm::processCollision(a, b, info, result);
             return;
         }
@@ -82,12 +147,91 @@ public:
                                             body->getWorldTransform(), body->m_partId, body->m_index);
         const btVector3 gravity = ToBullet(-Body::Of(*body->getCollisionObject()).GravityGain());
         const btVector3 up = gravity.fuzzyZero() ? btVector3(0, 0, 0) : gravity.normalized();
-        ShapeResult found(&twin, triangle, *shape, static_cast<const btConvexShape&>(*body->getCollisionShape()), up);
+        ShapeResult found(&twin, triangle, *shape, static_cast<const btConvexShape&>(*body->getCollisionShape()), up,
+                          _gathering);
         found.m_closestPointDistanceThreshold = result->m_closestPointDistanceThreshold;
-        btDispatcherInfo clipping = info;
-        clipping.m_enableSatConvex = true;  // Only twins have faces, so nothing else is clipped.
-        btConvexConvexAlgorithm::processCollision(&twin, triangle, clipping, &found);
+        found.setPersistentManifold(_manifold);
+        if (!found.IsFootOfSide(*static_cast<const btTriangleShape*>(triangle->getCollisionShape()),
+                                triangle->getWorldTransform()))
+            Clip(twin, *triangle, found);
     }
+
+private:
+    /// The twin's face that meets the triangle, clipped against it, as Bullet clips a hull against a triangle.
+    void Clip(const btCollisionObjectWrapper& twin, const btCollisionObjectWrapper& triangle, ShapeResult& found)
+    {
+        const btConvexPolyhedron& hull =
+            *static_cast<const btPolyhedralConvexShape*>(twin.getCollisionShape())->getConvexPolyhedron();
+        Flatten(*static_cast<const btTriangleShape*>(triangle.getCollisionShape()), _scratch);
+        const btConvexPolyhedron& flat = _scratch.flat;
+        btVector3 normal;
+        if (!btPolyhedralContactClipping::findSeparatingAxis(hull, flat, twin.getWorldTransform(),
+                                                             triangle.getWorldTransform(), normal, found))
+            return;
+        btVertexArray& corners = _scratch.corners;
+        corners.resize(3);
+        for (int i = 0; i < 3; ++i)
+            corners[i] = triangle.getWorldTransform() * flat.m_vertices[i];
+        const btScalar reach = _manifold->getContactBreakingThreshold() + found.m_closestPointDistanceThreshold;
+        btPolyhedralContactClipping::clipFaceAgainstHull(normal, hull, twin.getWorldTransform(), corners,
+                                                         _scratch.clipped, -BT_LARGE_FLOAT, reach, found);
+    }
+
+    btPersistentManifold* _manifold;  ///< The mesh's, which its triangles share.
+    std::vector<FaceContacts::Corner>* _gathering;
+    FaceContacts::Scratch& _scratch;
+};
+
+/// The corners found against the triangles of one plane are those of one overlap, cut up where the triangles meet.
+/// Only the corners of the whole are handed on: a manifold keeps four points, and those where a triangle's inner edge
+/// crosses the body would crowd out the body's own corners, so that it rests on a lopsided few and rocks as it slides.
+void HandOnOuterCorners(std::vector<FaceContacts::Corner>& corners, btManifoldResult& result)
+{
+    while (!corners.empty()) {
+        const btVector3 normal = corners.front().normal, origin = corners.front().point;
+        const auto inPlane = std::partition(corners.begin(), corners.end(), [&](const FaceContacts::Corner& corner) {
+            return corner.normal.dot(normal) > SameNormalCosine &&
+                   std::abs((corner.point - origin).dot(normal)) < SamePlaneDistance;
+        });
+        btVector3 across, along;
+        btPlaneSpace1(normal, across, along);
+        std::vector<Vector2> flat;
+        for (auto corner = corners.begin(); corner != inPlane; ++corner)
+            flat.emplace_back((corner->point - origin).dot(across), (corner->point - origin).dot(along));
+        for (const std::size_t i : OuterCorners(flat)) {
+            result.setShapeIdentifiersB(corners[i].part, corners[i].triangle);
+            result.addContactPoint(corners[i].normal, corners[i].point, corners[i].depth);
+        }
+        corners.erase(corners.begin(), inPlane);
+    }
+}
+
+class MeshAlgorithm final : public btConvexConcaveCollisionAlgorithm {
+public:
+    MeshAlgorithm(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* a,
+                  const btCollisionObjectWrapper* b, bool isSwapped, std::vector<FaceContacts::Corner>*& gathering)
+        : btConvexConcaveCollisionAlgorithm(info, a, b, isSwapped), _isSwapped(isSwapped), _gathering(gathering)
+    {
+    }
+
+    void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                          const btDispatcherInfo& info, btManifoldResult* result) override
+    {
+        std::vector<FaceContacts::Corner> corners;
+        _gathering = &corners;
+        btConvexConcaveCollisionAlgorithm::processCollision(a, b, info, result);
+        _gathering = nullptr;
+        if (corners.empty())
+            return;
+        btManifoldResult found(_isSwapped ? b : a, _isSwapped ? a : b);
+        found.setPersistentManifold(result->getPersistentManifold());
+        found.m_closestPointDistanceThreshold = result->m_closestPointDistanceThreshold;
+        HandOnOuterCorners(corners, found);
+    }
+
+private:
+    bool _isSwapped;
+    std::vector<FaceContacts::Corner>*& _gathering;
 };
 
 }  // namespace
@@ -143,6 +287,10 @@ void FaceContacts::RegisterWith(btCollisionDispatcher& dispatcher)
     for (const int shape : {BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE}) {
         dispatcher.registerCollisionCreateFunc(shape, TRIANGLE_SHAPE_PROXYTYPE, &_create);
         dispatcher.registerCollisionCreateFunc(TRIANGLE_SHAPE_PROXYTYPE, shape, &_create);
+        for (const int mesh : {TRIANGLE_MESH_SHAPE_PROXYTYPE, SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE}) {
+            dispatcher.registerCollisionCreateFunc(shape, mesh, &_createMesh);
+            dispatcher.registerCollisionCreateFunc(mesh, shape, &_createMesh);
+        }
     }
 }
 
@@ -151,7 +299,15 @@ btCollisionAlgorithm* FaceContacts::Create::CreateCollisionAlgorithm(btCollision
                                                                      const btCollisionObjectWrapper* b)
 {
     void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(FaceAlgorithm));
-    return new (memory) FaceAlgorithm(info.m_manifold, info, a, b, &solver, 0, 3);
+    return new (memory) FaceAlgorithm(info.m_manifold, info, a, b, &owner._solver, owner._gathering, owner._scratch);
+}
+
+btCollisionAlgorithm* FaceContacts::CreateMesh::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                                         const btCollisionObjectWrapper* a,
+                                                                         const btCollisionObjectWrapper* b)
+{
+    void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(MeshAlgorithm));
+    return new (memory) MeshAlgorithm(info, a, b, !a->getCollisionShape()->isConvex(), owner._gathering);
 }
 
 }  // namespace Corvane::Engine

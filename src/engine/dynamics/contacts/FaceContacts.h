@@ -3,9 +3,12 @@
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btPolyhedralContactClipping.h>
 
 #include <span>
+#include <vector>
 
 class btCollisionDispatcher;
 
@@ -61,24 +64,55 @@ private:
 /// Bullet's search for the contacts of a box with a triangle yields one point a step. That holds a box at rest, whose
 /// points add up over the steps, but a sliding box leaves them behind, rests on one corner at a time and sinks into
 /// the road. For a faced shape this finds them all at once: the face that meets the triangle is clipped against it,
-/// and each corner of the overlap within the skin becomes a contact.
+/// and each corner of the overlap within the skin becomes a contact. Against a mesh, the corners of all its triangles
+/// are gathered first, and only the outer ones of each plane go to the manifold.
 class FaceContacts {
 public:
     /// For as long as the dispatcher lives.
     void RegisterWith(btCollisionDispatcher& dispatcher);
 
+    /// A contact found against one triangle, in the terms of Bullet's results: on the triangle, facing the body.
+    struct Corner {
+        btVector3 normal;
+        btVector3 point;
+        btScalar depth = 0;
+        int part = 0;
+        int triangle = 0;
+    };
+
+    /// What the search of each triangle writes over. The triangles of a step are searched one by one.
+    struct Scratch {
+        btConvexPolyhedron flat;
+        btVertexArray corners;
+        btVertexArray clipped;
+    };
+
 private:
+    /// Of a faced shape with a triangle.
     struct Create final : btCollisionAlgorithmCreateFunc {
-        explicit Create(btConvexPenetrationDepthSolver& solver) : solver(solver) {}
+        explicit Create(FaceContacts& owner) : owner(owner) {}
         btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
                                                        const btCollisionObjectWrapper* a,
                                                        const btCollisionObjectWrapper* b) override;
 
-        btConvexPenetrationDepthSolver& solver;
+        FaceContacts& owner;
+    };
+
+    /// Of a faced shape with a mesh, whose triangles' corners are gathered and handed on together.
+    struct CreateMesh final : btCollisionAlgorithmCreateFunc {
+        explicit CreateMesh(FaceContacts& owner) : owner(owner) {}
+        btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                       const btCollisionObjectWrapper* a,
+                                                       const btCollisionObjectWrapper* b) override;
+
+        FaceContacts& owner;
     };
 
     btGjkEpaPenetrationDepthSolver _solver;
-    Create _create{_solver};
+    Create _create{*this};
+    CreateMesh _createMesh{*this};
+    std::vector<Corner>* _gathering = nullptr;  ///< While a mesh's triangles are searched.
+    Scratch _scratch;
 };
 
 }  // namespace Corvane::Engine

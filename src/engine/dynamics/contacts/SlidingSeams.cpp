@@ -1,7 +1,11 @@
 #include "engine/dynamics/contacts/SlidingSeams.h"
 
+#include "engine/dynamics/contacts/OuterCorners.h"
 #include "engine/dynamics/contacts/Tolerances.h"
 #include "engine/dynamics/simulation/BulletMath.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace Corvane::Engine {
 namespace {
@@ -39,6 +43,59 @@ bool IsSeam(const Plane& contact, const Body& ground, const Plane& floor)
     return !above || !above->isFace || glm::dot(above->normal, contact.normal) < SameNormalCosine;
 }
 
+struct GroundPoint {
+    btPersistentManifold* manifold;
+    int index;
+    Plane plane;
+};
+
+/// Where a body lies across two pieces, each gives it points along the seam as well as its own corners. Those share
+/// the load with the corners, at random, and a box that brakes hard is held too far back and pitches.
+void DropPointsAlongSeams(std::span<const GroundContacts> all)
+{
+    std::vector<std::vector<GroundPoint>> bySlider;
+    for (const GroundContacts& contacts : all) {
+        if (contacts.SliderIndex() >= bySlider.size())
+            bySlider.resize(contacts.SliderIndex() + 1);
+        for (int i = 0; i < contacts.manifold.getNumContacts(); ++i)
+            bySlider[contacts.SliderIndex()].push_back({&contacts.manifold, i, contacts.At(i)});
+    }
+
+    std::vector<std::pair<btPersistentManifold*, int>> inner;
+    for (std::vector<GroundPoint>& points : bySlider) {
+        while (!points.empty()) {
+            const Plane first = points.front().plane;
+            const auto inPlane = std::partition(points.begin(), points.end(), [&](const GroundPoint& point) {
+                return glm::dot(point.plane.normal, first.normal) > SameNormalCosine &&
+                       std::abs(glm::dot(point.plane.point - first.point, first.normal)) < SamePlaneDistance;
+            });
+            const bool isAcrossSeam = std::any_of(points.begin(), inPlane, [&](const GroundPoint& point) {
+                return point.manifold != points.front().manifold;
+            });
+            if (isAcrossSeam) {
+                const Vector3 across =
+                    glm::normalize(glm::cross(first.normal, std::abs(first.normal.x) < 0.9f ? Axis::Right : Axis::Up));
+                const Vector3 along = glm::cross(first.normal, across);
+                std::vector<Vector2> flat;
+                for (auto point = points.begin(); point != inPlane; ++point)
+                    flat.emplace_back(glm::dot(point->plane.point - first.point, across),
+                                      glm::dot(point->plane.point - first.point, along));
+                std::vector<bool> isCorner(flat.size());
+                for (const std::size_t i : OuterCorners(flat))
+                    isCorner[i] = true;
+                for (std::size_t i = 0; i < flat.size(); ++i)
+                    if (!isCorner[i])
+                        inner.emplace_back(points[i].manifold, points[i].index);
+            }
+            points.erase(points.begin(), inPlane);
+        }
+    }
+    // From the last, so that the indices still hold.
+    std::ranges::sort(inner, std::greater{});
+    for (const auto& [manifold, index] : inner)
+        manifold->removeContactPoint(index);
+}
+
 }  // namespace
 
 void DropSlidingSeams(BulletWorld& world)
@@ -65,6 +122,7 @@ void DropSlidingSeams(BulletWorld& world)
             for (int i = contacts.manifold.getNumContacts() - 1; i >= 0; --i)
                 if (IsSeam(contacts.At(i), contacts.ground, floor))
                     contacts.manifold.removeContactPoint(i);
+    DropPointsAlongSeams(all);
 }
 
 }  // namespace Corvane::Engine

@@ -49,6 +49,7 @@ BulletWorld::BulletWorld() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &
 {
     btGImpactCollisionAlgorithm::registerAlgorithm(&dispatcher);
     faceContacts.RegisterWith(dispatcher);
+    pairContacts.RegisterWith(dispatcher);
     getPairCache()->setOverlapFilterCallback(&filter);
 
     btContactSolverInfo& info = getSolverInfo();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/dynamics/contacts/FaceContacts.h"
+#include "engine/dynamics/contacts/PairContacts.h"
 #include "engine/dynamics/simulation/Body.h"
 #include "engine/dynamics/simulation/IslandSolver.h"
 
@@ -20,6 +21,7 @@ struct BulletParts {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     FaceContacts faceContacts;
+    PairContacts pairContacts;
     btDbvtBroadphase broadphase;
     IslandSolver solver;
 };

@@ -106,8 +106,8 @@ TEST_F(PlayerSettings, AFileThatIsNoSettingsIsSetAsideBesideTheEarlierOnes)
         const std::optional<FileNotice> notice = FileNotices::Take();
         EXPECT_EQ(notice.has_value(), isBad) << "told once";
         if (notice)
-            EXPECT_THAT(*notice,
-                        FieldsAre(FileNotice::Kind::SettingsReset, _, _, ElementsAre(StartsWith("settings.json.bad")), _));
+            EXPECT_THAT(*notice, FieldsAre(FileNotice::Kind::SettingsReset, _, _,
+                                           ElementsAre(StartsWith("settings.json.bad")), _));
         EXPECT_EQ(FileNotices::Take(), std::nullopt);
     }
     EXPECT_EQ(File("UserData/settings.json.bad"), bad[0]);

@@ -177,7 +177,9 @@ void UserDataManager::TakeBackWhatReadsAgain()
             ++path;
             continue;
         }
-        if (const std::optional<UserDataMobile> record = RecordIn(*path, contents)) {
+        if (const std::optional<UserDataMobile> record = RecordIn(*path, contents); record && _isReplacing) {
+            Log::Info("{} reads again; the progress put in play since replaces its records", *path);
+        } else if (record) {
             TakeTheBestOf(userData, *record);
             Log::Info("{} reads again, and its records are back in play", *path);
         } else if (contents.state == State::Damaged) {
@@ -213,6 +215,7 @@ void UserDataManager::SaveUserData()
         backupFailure = error;
     }
     CheckedFile::Write(SavePath, CorvSaveSystem::SaveAsBytes(userData));
+    _isReplacing = false;
     // Told only once the save is written: a save that fails says enough.
     _backupWrites.Try(BackupPath, [&] {
         if (backupFailure)
@@ -226,6 +229,13 @@ void UserDataManager::WritePendingBackup()
         return;
     CheckedFile::Write(BackupPath, _pendingBackup->bytes, _pendingBackup->madeAt);
     _pendingBackup.reset();
+}
+
+bool UserDataManager::ReplaceUserData(UserDataMobile record)
+{
+    userData = std::move(record);
+    _isReplacing = true;
+    return TrySaveUserData();
 }
 
 bool UserDataManager::TrySaveUserData()

@@ -37,6 +37,9 @@ public:
     bool TrySaveUserData();
     /// Saves if the last save, or its backup, failed.
     void SavePending();
+    /// Puts `record` in play in place of all progress, as a transfer code does, and saves it as `TrySaveUserData`.
+    /// What a file that cannot be read holds is replaced too: once it reads, it is written over, not joined.
+    bool ReplaceUserData(UserDataMobile record);
     /// Why the saves fail, while they do.
     std::optional<WriteProblem> SaveProblem() const { return _writes.Problem(); }
     /// The text that carries the progress to another device.
@@ -63,6 +66,9 @@ private:
     std::optional<PendingBackup> _pendingBackup;
     /// Files that could not be read, whose records may be missing from play: nothing is written until they read.
     std::vector<std::string_view> _unread;
+    /// The progress in play replaced all before it, and is not yet saved: what a file holds that reads again is not
+    /// joined to it.
+    bool _isReplacing = false;
 };
 
 }  // namespace Corvane::Tumbra2

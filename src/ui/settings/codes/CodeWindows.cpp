@@ -51,8 +51,7 @@ Outcome ReplaceProgress(const std::string& text)
     std::optional<UserDataMobile> record = RecordFrom(*code, manager);
     if (!record)
         return {};
-    manager.userData = std::move(*record);
-    if (manager.TrySaveUserData())
+    if (manager.ReplaceUserData(std::move(*record)))
         return {.isApplied = true};
     return {.isApplied = true, .saveProblem = manager.SaveProblem().value_or(WriteProblem::Failed)};
 }

@@ -145,6 +145,19 @@ TEST_F(DrivenLevel, ARouteNamedAfterAnotherIsTheOneTakenAndAMistakeInItNamesItsF
     const Json answer = driver->Execute(fmt::format("pilot {} 1", cut));
     EXPECT_FALSE(answer.At("ok").AsBool());
     EXPECT_THAT(answer.At("error").AsString(), testing::StartsWith(cut + ": parse error at line 1, column "));
+
+    // Numbers that no route can take, and a key written twice.
+    const std::pair<const char*, const char*> mistakes[] = {
+        {R"([ { "along": "Course", "speed": -3 } ])", ": field '0.speed': -3 is below 0"},
+        {R"([ { "along": "Course" }, { "at": "Goal", "wait": -2 } ])", ": field '1.wait': -2 is below 0"},
+        {R"([ { "along": "Course", "speed": 3, "speed": 4 } ])",
+         ": line 1, column 36: the key 'speed' is written twice in one object"}};
+    for (const auto& [route, mistake] : mistakes) {
+        content.Write("Cut.json", route);
+        const Json refused = driver->Execute(fmt::format("pilot {} 1", cut));
+        EXPECT_FALSE(refused.At("ok").AsBool());
+        EXPECT_EQ(refused.At("error").AsString(), cut + mistake);
+    }
 }
 
 TEST_F(DrivenLevel, AMarkThatNamesNothingNamesItsRouteFileAndItsPlace)

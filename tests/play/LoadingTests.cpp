@@ -145,6 +145,25 @@ TEST_F(BrokenLevel, EachMistakeIsLoggedOnceAndLeadsBackToTheLevelSelect)
          "object 'Checkpoint' (a copy of Templates/Course/Checkpoint): field 'with': Templates/Course/Checkpoint.json "
          "has no parameter 'glw'",
          "Templates/Course/Goal.json"},
+        // What the level as a whole lacks, once its items are made.
+        {R"({ "template": "Templates/Course/Start" },)", "",
+         "Scenes/4_Level01.json: it has no start, where the ball is born: a copy of Templates/Course/Start"},
+        {R"({ "name": "Goal", "template": "Templates/Course/Goal" })", R"({ "name": "Goal" })",
+         "Scenes/4_Level01.json: it has no goal, which ends the level: a copy of Templates/Course/Goal"},
+        // Numbers that no piece can take, and a key written twice.
+        {R"("length": 8,)", R"("length": -3,)",
+         "Scenes/4_Level01.json: object 'Course/Road/Piece': Item: field 'roadGenerator': field 'road.length': -3 is "
+         "below 0"},
+        {R"("width": 3 } },)", R"("width": 0 } },)",
+         "Scenes/4_Level01.json: object 'Course/Road/Piece': Item: field 'roadGenerator': field 'road.width': 0 is not "
+         "above 0"},
+        {R"("length": 8,)", R"("length": 8, "segments": 10000000,)",
+         "Scenes/4_Level01.json: object 'Course/Road/Piece': Item: field 'roadGenerator': field 'road.segments': "
+         "10000000 is above 10000, more than memory holds"},
+        {R"({ "name": "Goal", )", R"({ "name": "Goal", "scale": 0, )",
+         "Scenes/4_Level01.json: object 'Course/Goal' (a copy of Templates/Course/Goal): scale: 0 is not above 0"},
+        {R"("length": 8,)", R"("length": 8, "length": 9,)",
+         "Scenes/4_Level01.json: line 12, column 66: the key 'length' is written twice in one object"},
     };
     for (const auto& [from, to, line, file] : cases) {
         SCOPED_TRACE(to);
@@ -211,6 +230,25 @@ TEST_F(BrokenLevel, APartLeftOutOrANameGivenTwiceIsToldInOneLine)
          "'Marker' stands for '4_Level01/Course/Marker' at (30.00, 0.00, 0.00), and '4_Level01/Course/Marker' at "
          "(-30.00, 0.00, 0.00) has that name too",
          "where Marker"},
+        // What the level as a whole gives twice, or names and lacks, is told at its load, and it plays.
+        {R"({ "template": "Templates/Course/Start" },)",
+         R"({ "template": "Templates/Course/Start" },
+            { "name": "Second", "template": "Templates/Course/Start", "position": [0, 0, -30] },)",
+         "Scenes/4_Level01.json: object 'Course/Second/Checkpoint': CheckPoint: it is a start, and so is "
+         "'Course/Start/Checkpoint'; a level has one",
+         "frames 1"},
+        {R"("Tips01/Roll")", R"("Tips01/Rol")",
+         "Scenes/4_Level01.json: object 'Course/Tip': ShowTip: field 'content': there is no string 'Tips01/Rol' in "
+         "Strings/en/Tips01.json",
+         "frames 1"},
+        {R"("id": 3,)", R"("id": 2,)",
+         "Scenes/4_Level01.json: object 'Course/Tip' at (8.00, 0.00, 60.32): ShowTip: field 'id': 2 is the id of "
+         "'Course/Tip' at (0.00, 0.00, 52.32) too, and each tip needs its own",
+         "frames 1"},
+        {R"("id": 3, "text": "Tips01/Turn", )", R"("id": 3, )",
+         "Scenes/4_Level01.json: object 'Course/Tip': ShowTip: field 'content': it has no text, so the tip shows "
+         "nothing",
+         "frames 1"},
     };
     for (const auto& [from, to, line, then] : cases) {
         SCOPED_TRACE(to + then);
@@ -251,6 +289,17 @@ TEST_F(BrokenLevel, AMissingSoundOrTextureNamesTheObjectThatAskedForItAndTheLeve
         EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(line.first));
         driver.reset();
     }
+}
+
+TEST_F(BrokenLevel, OneWithoutAStarSaysThatItsQuestCannotBeDoneAndPlays)
+{
+    const std::string scene = Read(Testing::SourceFolder() / "content/Scenes/4_Level01.json");
+    content.Write("Scenes/4_Level01.json", std::regex_replace(scene, std::regex("SupplyScore"), "SupplyLife"));
+    Launch({.level = 1});
+    Do("until state EnableTimer\npilot\nuntil visible NextLevel");
+    EXPECT_THAT(log.warnings, ElementsAre("Scenes/4_Level01.json: it has no star, a copy of "
+                                          "Templates/Mechanisms/SupplyScore, so the quest to collect every star cannot "
+                                          "be done"));
 }
 
 TEST_F(BrokenLevel, AfterAFailedLoadAnotherLevelPlaysToItsEnd)
@@ -303,6 +352,19 @@ TEST_F(BrokenLevel, TheFailureShowsOnlyItsMessageAndItsButtonWhichTheKeysPress)
         // A refused entry is said so when the catalogue is read, and is not loaded at all.
         {"Levels/Level02.json", entry.substr(0, entry.find("Level02")), 2, "Enter",
          "Level 2 cannot be loaded: Levels/Level02.json: parse error at line 1, column 84: "},
+        {"Levels/Level02.json", std::regex_replace(entry, std::regex("17000"), "-100"), 2, "Enter",
+         "Level 2 cannot be loaded: Levels/Level02.json: field 'scoreLine1': -100 is below 0"},
+        {"Levels/Level02.json", std::regex_replace(entry, std::regex("17000,"), "17000, \"scoreLine1\": 9000,"), 2,
+         "Enter",
+         "Level 2 cannot be loaded: Levels/Level02.json: line 2, column 46: the key 'scoreLine1' is written twice in "
+         "one object"},
+        // A ball's file is read with the managers of every level.
+        {"Balls/Wooden.json",
+         std::regex_replace(Read(Testing::SourceFolder() / "content/Balls/Wooden.json"),
+                            std::regex(R"("mass": [\d.]+)"), R"("mass": -1.5)"),
+         1, "Escape",
+         "Level 1 cannot be loaded: Scenes/2_LevelManagers.json: object 'PlayerSpawner': PlayerSpawner: field "
+         "'woodenBall': Balls/Wooden.json: field 'rigidBodyParameters.mass': -1.5 is below 0"},
     };
     for (const auto& [file, text, level, key, line] : cases) {
         SCOPED_TRACE(file);
@@ -380,6 +442,56 @@ TEST_F(BrokenEntry, ItsCardSaysWhyInThePlayersWords)
         for (const auto& file : std::filesystem::directory_iterator(data.Path()))  // So that the next is a first start.
             std::filesystem::remove_all(file.path());
     }
+}
+
+TEST_F(BrokenEntry, AMistakeInItsNameOrInAStringTableIsToldAtTheStart)
+{
+    const std::string entry = Read(Testing::SourceFolder() / "content/Levels/Level02.json");
+    const std::string names = Read(Testing::SourceFolder() / "content/Strings/en/Levels.json");
+    const struct {
+        const char* file;
+        std::string text;
+        std::vector<std::string> warnings;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"Levels/Level02.json",
+         std::regex_replace(entry, std::regex(R"("levelName": "Levels/Level02",)"), ""),
+         {"Levels/Level02.json: field 'levelName': it is missing, so the level has no title"},
+         {}},
+        {"Levels/Level02.json",
+         std::regex_replace(entry, std::regex("Levels/Level02"), "Levels/Leve02"),
+         {"Levels/Level02.json: field 'levelName': there is no string 'Levels/Leve02' in Strings/en/Levels.json"},
+         {}},
+        {"Strings/en/Levels.json",
+         std::regex_replace(names, std::regex("(\"Heavy and Light\",)"), "$1 \"Level02\": \"Heavy\","),
+         {},
+         {"Strings/en/Levels.json: line 3, column 33: the key 'Level02' is written twice in one object"}},
+    };
+    for (bool isFirst = true; const auto& [file, text, warnings, errors] : cases) {
+        SCOPED_TRACE(text);
+        content.Write(file, text);
+        std::exchange(isFirst, false) ? LogIn() : Restart();
+        Tap({"Play"});
+        Do("frames 60");
+        EXPECT_EQ(log.warnings, warnings);
+        EXPECT_EQ(std::exchange(log.errors, {}), errors);
+        log.warnings.clear();
+        driver.reset();
+        std::filesystem::remove(content.Path() / file);
+    }
+}
+
+/// An overlay given with the shipped content, as a level maker would.
+using Overlay = Play;
+
+TEST_F(Overlay, AFileThatDiffersFromAShippedOneOnlyInCaseIsWarnedOf)
+{
+    content.Write("Balls/ice.json", Read(Testing::SourceFolder() / "content/Balls/Ice.json"));
+    Launch();
+    EXPECT_THAT(log.warnings, ElementsAre(fmt::format(
+                                  "{}: its name differs from {} only in case, so it does not take that file's place",
+                                  (content.Path() / "Balls/ice.json").generic_string(),
+                                  (Testing::SourceFolder() / "content/Balls/Ice.json").generic_string())));
 }
 
 }  // namespace

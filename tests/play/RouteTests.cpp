@@ -20,6 +20,7 @@ protected:
 TEST_P(BuiltInLevel, IsClearedWithinItsTimeTarget)
 {
     Enter(GetParam(), {.seed = 1});
+    EXPECT_EQ(log.warnings, std::vector<std::string>());  // Nothing that the check at its load finds.
     Do("pilot");
     ExpectCleared(0);
     EXPECT_TRUE(Quests()[3]) << Running().levelTimeCs;

@@ -255,15 +255,16 @@ TEST_F(Roads, OnlyRimsThatStandAboveTheFloorHaveTheTrim)
 
 TEST_F(Roads, APieceWithoutSegmentsFailsByName)
 {
+    // An authored piece is refused as it is read.
     for (const Piece& piece : {Road.With(R"("segments": 0)"), Strip.With(R"("segments": -1)"),
-                               Rail.With(R"("rotationSegments": 0)"), Tube.With(R"("rotationSegments": 0)")}) {
-        level.Load(fmt::format(R"({{"name": "Stub", {} }})", ItemText(piece)));
-        SceneObject& stub = level.Object("Stub");
-        EXPECT_THAT([&] { level.Build(); }, testing::ThrowsMessage<DataError>(HasSubstr("'Stub'")));
-        EXPECT_THAT(level.above.texts.back(), HasSubstr("Error! (1/1) Stub"));
-        stub.Destroy();
-        level.RunFrames(1);
-    }
+                               Rail.With(R"("rotationSegments": 0)"), Tube.With(R"("rotationSegments": 0)")})
+        EXPECT_THAT([&] { level.Load(fmt::format(R"({{"name": "Stub", {} }})", ItemText(piece))); },
+                    testing::ThrowsMessage<DataError>(HasSubstr("object 'Stub'")));
+    // One that came another way, as a player's map does, when it is built.
+    level.Load(fmt::format(R"({{"name": "Stub", {} }})", ItemText(Road)));
+    static_cast<RoadGenerator&>(*level.ItemOf("Stub").roadGenerator).data.road.segments = 0;
+    EXPECT_THAT([&] { level.Build(); }, testing::ThrowsMessage<DataError>(HasSubstr("'Stub'")));
+    EXPECT_THAT(level.above.texts.back(), HasSubstr("Error! (1/1) Stub"));
 }
 
 TEST_F(Roads, ACloneKeepsWhatTheSceneSetAndContinuesThePiece)

@@ -1,6 +1,9 @@
 #include "engine/scene/Resources.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <set>
@@ -34,6 +37,41 @@ auto InFile(std::string_view path, const auto& read)
     }
 }
 
+std::string Lowered(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+/// The files below a folder, by their paths in it in small letters.
+std::map<std::string, std::string> FilesByLoweredPath(const fs::path& root)
+{
+    std::map<std::string, std::string> files;
+    std::error_code missing;
+    for (const auto& entry : fs::recursive_directory_iterator(root, missing))
+        if (std::error_code unreadable; entry.is_regular_file(unreadable)) {
+            std::string path = entry.path().lexically_relative(root).generic_string();
+            files.emplace(Lowered(path), std::move(path));
+        }
+    return files;
+}
+
+/// A file that differs from one of a later folder only in the case of its name takes its place on some systems and
+/// not on others: on this one it is never read.
+void WarnOfCaseAlone(const std::vector<fs::path>& folders)
+{
+    std::vector<std::map<std::string, std::string>> files;
+    for (const fs::path& folder : folders)
+        files.push_back(FilesByLoweredPath(folder));
+    for (std::size_t over = 0; over < folders.size(); ++over)
+        for (std::size_t under = over + 1; under < folders.size(); ++under)
+            for (const auto& [lowered, path] : files[over])
+                if (const auto found = files[under].find(lowered); found != files[under].end() && found->second != path)
+                    Log::Warning("{}: its name differs from {} only in case, so it does not take that file's place",
+                                 (folders[over] / path).generic_string(),
+                                 (folders[under] / found->second).generic_string());
+}
+
 }  // namespace
 
 Asking::Asking(std::function<std::string()> newAsker) : _before(std::exchange(asker, std::move(newAsker))) {}
@@ -50,6 +88,8 @@ std::string AskerText()
 
 void SetFolders(std::vector<fs::path> folders)
 {
+    if (folders.size() > 1 && folders != contentFolders)
+        WarnOfCaseAlone(folders);
     contentFolders = std::move(folders);
 }
 

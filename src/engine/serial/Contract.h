@@ -61,11 +61,18 @@ public:
         return *this;
     }
 
+    /// `range` bounds the numbers that authored documents may give it, where its meaning does.
     template <class Value, class Owner>
-    Contract& Member(std::string_view name, Value Owner::* member, Key key = {})
+    Contract& Member(std::string_view name, Value Owner::* member, Key key = {}, Range range = {})
     {
-        _shape.members.push_back({name, key.name, key.order, OffsetOf<Value>(member), &ShapeOf<Value>});
+        _shape.members.push_back({name, key.name, key.order, OffsetOf<Value>(member), &ShapeOf<Value>, range});
         return *this;
+    }
+
+    template <class Value, class Owner>
+    Contract& Member(std::string_view name, Value Owner::* member, Range range)
+    {
+        return Member(name, member, Key{}, range);
     }
 
     /// Where the members that a stored document holds beyond these are kept, to be written back.

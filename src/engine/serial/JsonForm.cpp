@@ -41,6 +41,9 @@ public:
     void Read(ValueView value, const Json& json)
     {
         const Shape& shape = *value.shape;
+        if (_range && (shape.kind == Float || shape.kind == Double || shape.kind == Integer) && json.IsNumber())
+            if (const std::optional<std::string> refusal = _range->Refusal(json.AsDouble(), json.Text()))
+                throw DataError("{}", *refusal);
         switch (shape.kind) {
         case Bool: value.As<bool>() = json.AsBool(); break;
         case Float: value.As<float>() = json.AsFloat(); break;
@@ -58,6 +61,16 @@ public:
 
 private:
     bool IsAuthored() const { return _style == JsonStyle::Authored; }
+
+    /// Within a member, the range of its numbers, where authored documents are held to one.
+    void Within(const MemberShape& member, std::string_view step, const auto& read)
+    {
+        const Range* outer = _range;
+        if (IsAuthored() && member.range.IsBounded())
+            _range = &member.range;
+        Within(step, read);
+        _range = outer;
+    }
 
     void Within(std::string_view step, const auto& read)
     {
@@ -104,19 +117,20 @@ private:
         if (values.size() > fields.size())
             throw DataError("expected at most {} values, found {}", fields.size(), values.size());
         for (std::size_t i = 0; i < values.size(); ++i)
-            Within(fields[i].member->name, [&] { Read(fields[i].value, values[i]); });
+            Within(*fields[i].member, fields[i].member->name, [&] { Read(fields[i].value, values[i]); });
     }
 
     void ReadByName(const std::vector<Field>& fields, const Json::Object& members)
     {
         for (const auto& [name, json] : members) {
             const auto field = std::ranges::find(fields, name, [&](const Field& each) { return NameOf(each, _style); });
-            Within(name, [&] {
-                if (field != fields.end())
-                    Read(field->value, json);
-                else if (IsAuthored())
-                    throw DataError("there is no such field");
-            });
+            if (field != fields.end())
+                Within(*field->member, name, [&] { Read(field->value, json); });
+            else
+                Within(name, [&] {
+                    if (IsAuthored())
+                        throw DataError("there is no such field");
+                });
         }
     }
 
@@ -158,6 +172,7 @@ private:
     std::vector<JsonMisfit>* _misfits;
     std::string _path;
     std::vector<std::string> _steps;  ///< The same path, key by key, while misfits are told.
+    const Range* _range = nullptr;
 };
 
 Json WriteEnum(ValueView value, JsonStyle style)

@@ -3,14 +3,69 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
+
 namespace Corvane::Engine {
 namespace {
 
 constexpr std::size_t DeepestNesting = 128;
 
+struct Place {
+    int line = 1;
+    int column = 1;
+};
+
+/// Where the key of that index, counted from 0 in the order of the text, begins. The parser tells no place with a
+/// key, so the text is walked again, past strings and comments, to a string that a colon follows.
+Place PlaceOfKey(std::string_view text, std::size_t index)
+{
+    Place place;
+    std::size_t lineStart = 0;
+    const auto skip = [&](std::size_t& at) {  // Past white space and comments.
+        for (;;) {
+            if (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) {
+                if (text[at] == '\n') {
+                    ++place.line;
+                    lineStart = at + 1;
+                }
+                ++at;
+            } else if (text.substr(at, 2) == "//") {
+                at = std::min(text.find('\n', at), text.size());
+            } else if (text.substr(at, 2) == "/*") {
+                const std::size_t end = std::min(text.find("*/", at + 2), text.size());
+                for (; at < end; ++at)
+                    if (text[at] == '\n') {
+                        ++place.line;
+                        lineStart = at + 1;
+                    }
+                at = std::min(end + 2, text.size());
+            } else {
+                return;
+            }
+        }
+    };
+    for (std::size_t at = 0; skip(at), at < text.size();) {
+        if (text[at] != '"') {
+            ++at;
+            continue;
+        }
+        const Place start{place.line, static_cast<int>(at - lineStart) + 1};
+        for (++at; at < text.size() && text[at] != '"'; ++at)
+            at += text[at] == '\\' ? 1 : 0;
+        ++at;
+        skip(at);
+        if (at < text.size() && text[at] == ':' && index-- == 0)
+            return start;
+    }
+    return place;
+}
+
 /// Builds a `Json` from the parser's events.
 class Builder final : public nlohmann::json::json_sax_t {
 public:
+    explicit Builder(std::string_view text) : _text(text) {}
+
     Json root;
 
     bool null() override { return Put({}); }
@@ -29,8 +84,14 @@ public:
         return std::in_range<std::int64_t>(value) ? Put(value) : Put(static_cast<double>(value));
     }
 
+    /// Of a key written twice in one object, the last would win without a word.
     bool key(std::string& key) override
     {
+        if (_open.back()->AsObject().Contains(key)) {
+            const auto [line, column] = PlaceOfKey(_text, _keys);
+            throw DataError("line {}, column {}: the key '{}' is written twice in one object", line, column, key);
+        }
+        ++_keys;
         _key = std::move(key);
         return true;
     }
@@ -69,15 +130,17 @@ private:
         return true;
     }
 
+    std::string_view _text;
     std::vector<Json*> _open;
     std::string _key;
+    std::size_t _keys = 0;  ///< Read so far.
 };
 
 }  // namespace
 
 Json Json::Parse(std::string_view text)
 {
-    Builder builder;
+    Builder builder(text);
     nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
                               /*ignore_comments=*/true);
     return std::move(builder.root);

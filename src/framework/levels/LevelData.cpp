@@ -102,6 +102,19 @@ std::string_view LevelData::RefusalTextKey() const
     return At(Keys, refusalKind, "refusalKind");
 }
 
+namespace {
+
+/// A name that English lacks would show as its key on the card and the loading screen, and none would show nothing.
+void CheckName(const LevelData& entry)
+{
+    if (entry.levelName.IsEmpty())
+        Log::Warning("{}: field 'levelName': it is missing, so the level has no title", entry.path);
+    else if (const std::optional<std::string> missing = Localization::CheckEnglish(entry.levelName.entry))
+        Log::Warning("{}: field 'levelName': {}", entry.path, *missing);
+}
+
+}  // namespace
+
 void LevelData::CheckCatalogue(std::vector<std::shared_ptr<LevelData>>& catalogue)
 {
     std::map<std::string, const LevelData*, std::less<>> byGuid;
@@ -160,6 +173,8 @@ void LevelData::CheckCatalogue(std::vector<std::shared_ptr<LevelData>>& catalogu
         if (!entry.IsPlayable()) {
             entry.level = place;  // Its card and its messages go by its place.
             Log::Error("Level {} cannot be loaded: {}", place, entry.refusal);
+        } else {
+            CheckName(entry);
         }
         ++place;
     }
@@ -191,7 +206,7 @@ void LevelData::Describe(Contract<LevelData>& contract)
         .Member("unlockCondition", &LevelData::unlockCondition)
         .Member("nextLevel", &LevelData::nextLevel)
         .Member("comingSoon", &LevelData::comingSoon)
-        .Member("scoreLine1", &LevelData::scoreLine1)
+        .Member("scoreLine1", &LevelData::scoreLine1, NotBelowZero)
         .Member("tip", &LevelData::tip);
 }
 

@@ -30,9 +30,9 @@ void BallParameters::ApplyParameters(PlayerBallData& data) const
 
 void BallParameters::Describe(Contract<BallParameters>& contract)
 {
-    contract.Member("mass", &BallParameters::mass)
-        .Member("linearDrag", &BallParameters::linearDrag)
-        .Member("angularDrag", &BallParameters::angularDrag)
+    contract.Member("mass", &BallParameters::mass, AboveZero)
+        .Member("linearDrag", &BallParameters::linearDrag, NotBelowZero)
+        .Member("angularDrag", &BallParameters::angularDrag, NotBelowZero)
         .Member("gravityFactor", &BallParameters::gravityFactor)
         .Member("moveForce", &BallParameters::moveForce)
         .Member("torqueForce", &BallParameters::torqueForce);

@@ -15,9 +15,9 @@ void WayPointData::Describe(Contract<WayPointData>& contract)
         .Base<ItemComponentData>()
         .Member("transformOffset", &WayPointData::transformOffset, Key{"TransformOffset"})
         .Member("moveType", &WayPointData::moveType, Key{"MoveType"})
-        .Member("moveSpeed", &WayPointData::moveSpeed, Key{"MoveSpeed"})
-        .Member("moveDuration", &WayPointData::moveDuration, Key{"MoveDuration"})
-        .Member("stayTime", &WayPointData::stayTime, Key{"StayTime"});
+        .Member("moveSpeed", &WayPointData::moveSpeed, Key{"MoveSpeed"}, NotBelowZero)
+        .Member("moveDuration", &WayPointData::moveDuration, Key{"MoveDuration"}, NotBelowZero)
+        .Member("stayTime", &WayPointData::stayTime, Key{"StayTime"}, NotBelowZero);
 }
 
 void WayPathData::Describe(Contract<WayPathData>& contract)

@@ -7,6 +7,11 @@ namespace Corvane::Tumbra2 {
 
 class Item;
 
+/// A count of segments along a piece, or around a rail or tube. At the most of both, a piece is some four million
+/// vertices, about what a phone can give one mesh; past that, memory runs out while it is built.
+inline constexpr Range SegmentsAlong{.least = 0, .mayBeLeast = false, .most = 10'000};
+inline constexpr Range SegmentsAround{.least = 0, .mayBeLeast = false, .most = 360};
+
 /// The stored parameters of one kind of road piece, and the making of its mesh in the item's space.
 struct RoadGeneratorAlgorithmBase {
     ExtensionData extensionData;
@@ -50,10 +55,10 @@ protected:
     {
         return contract.Name(name)
             .template Base<RoadGeneratorAlgorithmBase>()
-            .Member("length", &T::length, Key{"Length"})
+            .Member("length", &T::length, Key{"Length"}, AboveZero)
             .Member("height", &T::height, Key{"Height"})
             .Member("offset", &T::offset, Key{"Offset"})
-            .Member("segments", &T::segments, Key{"Segments"})
+            .Member("segments", &T::segments, Key{"Segments"}, SegmentsAlong)
             .Member("bend", &T::bend, Key{"Bend"})
             .Member("accurateUVLength", &T::accurateUVLength, Key{"AccurateUVLength"})
             .Member("mainUVOffset", &T::mainUVOffset, Key{"MainUVOffset"});
@@ -81,9 +86,9 @@ protected:
     static Contract<T>& DescribeSlab(Contract<T>& contract, std::string_view name)
     {
         return DescribePath(contract, name)
-            .Member("width", &T::width, Key{"Width"})
-            .Member("endWidth", &T::endWidth, Key{"EndWidth"})
-            .Member("thickness", &T::thickness, Key{"Thickness"})
+            .Member("width", &T::width, Key{"Width"}, AboveZero)
+            .Member("endWidth", &T::endWidth, Key{"EndWidth"}, AboveZero)
+            .Member("thickness", &T::thickness, Key{"Thickness"}, AboveZero)
             .Member("createCap", &T::createCap, Key{"CreateCap"})
             .Member("rotateMainUV", &T::rotateMainUV, Key{"RotateMainUV"})
             .Member("sidesUVOffset", &T::sidesUVOffset, Key{"SideUVOffset"});

@@ -25,10 +25,10 @@ void RoadGeneratorAlgorithmRail::Describe(Contract<RoadGeneratorAlgorithmRail>& 
     using Rail = RoadGeneratorAlgorithmRail;
     DescribePath(contract, "Rail")
         .Member("offsets", &Rail::offsets, Key{"Offsets"})
-        .Member("rotationSegments", &Rail::rotationSegments, Key{"RotationSegments"})
+        .Member("rotationSegments", &Rail::rotationSegments, Key{"RotationSegments"}, SegmentsAround)
         .Member("rotationOffset", &Rail::rotationOffset, Key{"RotationOffset"})
         .Member("createCap", &Rail::createCap, Key{"CreateCap"})
-        .Member("radius", &Rail::radius, Key{"Radius"});
+        .Member("radius", &Rail::radius, Key{"Radius"}, AboveZero);
 }
 
 /// The direction from a bar's centre to one corner of its polygon.

@@ -32,11 +32,11 @@ void RoadGeneratorAlgorithmTube::Describe(Contract<RoadGeneratorAlgorithmTube>& 
 {
     using Tube = RoadGeneratorAlgorithmTube;
     DescribePath(contract, "Tube")
-        .Member("radius", &Tube::radius, Key{"Radius"})
+        .Member("radius", &Tube::radius, Key{"Radius"}, AboveZero)
         .Member("endRadius", &Tube::endRadius, Key{"EndRadius"})
         .Member("slice", &Tube::slice, Key{"Slice"})
         .Member("thickness", &Tube::thickness, Key{"Thickness"})
-        .Member("rotationSegments", &Tube::rotationSegments, Key{"RotationSegments"})
+        .Member("rotationSegments", &Tube::rotationSegments, Key{"RotationSegments"}, SegmentsAround)
         .Member("createCap", &Tube::createCap, Key{"CreateCap"});
 }
 

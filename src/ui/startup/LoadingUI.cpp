@@ -23,6 +23,7 @@
 #include "ui/GetLevelResources.h"
 #include "ui/LevelPresentation.h"
 #include "ui/framework/controls/UITag.h"
+#include "ui/startup/LevelCheck.h"
 
 namespace Corvane::Tumbra2 {
 
@@ -33,6 +34,11 @@ constexpr float HandOverSeconds = 3;
 constexpr float LeaveSeconds = 1;
 
 namespace {
+
+std::string SceneOf(int level)
+{
+    return fmt::format("4_Level{:02}", level);
+}
 
 /// Throws for a manager that the level's load or its states cannot go on without. The others are put away first, as
 /// if their scene had failed: without it, they would fail in every frame.
@@ -95,6 +101,7 @@ Task<> LoadingUI::StartLoading(std::shared_ptr<const LevelData> levelData)
         co_await Present(levelData);
         co_await LoadScenes(levelData->level);
         co_await TMSXLoader::Instance()->StartLoad();
+        CheckLevel(SceneOf(levelData->level));
         _targetProgress = Complete;
         co_await ApplyEnvironmentAndSettings();
         co_await DebugText::Show("Start: ReadyFade()");
@@ -151,7 +158,7 @@ Task<> LoadingUI::LoadScenes(int level)
     co_await Scenes::LoadAsync("2_LevelManagers", LoadMode::Additive)->done;
     CheckLevelManagers();
     _targetProgress = 30;
-    const std::string scene = fmt::format("4_Level{:02}", level);
+    const std::string scene = SceneOf(level);
     co_await Scenes::LoadAsync(scene, LoadMode::Additive)->done;
     if (!LevelInfoOverride::Instance())  // Its music, sky and gravity.
         throw DataError("Scenes/{}.json: no object has a LevelInfoOverride", scene);

@@ -33,17 +33,21 @@ struct Marble : Thing {
     Quaternion turn;
     OrderedMap<Finish, int> coats;
     std::vector<std::shared_ptr<Thing>> friends;
+    std::optional<std::vector<float>> waits;
+    int sides = 3;
 
     static void Describe(Contract<Marble>& contract)
     {
         contract.Name("Marble")
             .Base<Thing>()
-            .Member("radius", &Marble::radius, Key{"Radius", 1})
+            .Member("radius", &Marble::radius, Key{"Radius", 1}, AboveZero)
             .Member("chips", &Marble::chips)
             .Member("color", &Marble::color)
             .Member("turn", &Marble::turn)
             .Member("coats", &Marble::coats, Key{"Coats"})
-            .Member("friends", &Marble::friends, Key{"Friends"});
+            .Member("friends", &Marble::friends, Key{"Friends"})
+            .Member("waits", &Marble::waits, NotBelowZero)
+            .Member("sides", &Marble::sides, Range{.least = 2, .mayBeLeast = false, .most = 360});
     }
 };
 
@@ -84,9 +88,28 @@ TEST(JsonForm, NamesTheFieldOfAMistake)
         {R"({"friends": ["here"]})", "field 'friends.0': expected a list of values or an object, found \"here\""},
         {R"({"coats": {"Shiny": 1}})", "\"Shiny\" is none of Matte, Glossy"},
         {"{\n\"radius\": }", "line 2"},
-        {std::string(100'000, '['), "nested too deeply"}};
+        {std::string(100'000, '['), "nested too deeply"},
+        // Numbers out of the range that their meaning gives, in every number that the member holds.
+        {R"({"radius": 0})", "field 'radius': 0 is not above 0"},
+        {R"({"radius": -0.5})", "field 'radius': -0.5 is below 0"},
+        {R"({"waits": [1, -2]})", "field 'waits.1': -2 is below 0"},
+        {R"({"sides": 2})", "field 'sides': 2 is not above 2"},
+        {R"({"sides": 10000000})", "field 'sides': 10000000 is above 360, more than memory holds"},
+        // A key written twice, told at the second, past strings and comments that hold quotes and colons.
+        {"{\n  \"radius\": 1,\n  \"radius\": 2 }", "line 3, column 3: the key 'radius' is written twice in one object"},
+        {R"({"name": "a\": \"b:", /* "name": */ "friends": [{"name": "c"}, {"name": "d", "name": "e"}]})",
+         "line 1, column 78: the key 'name' is written twice in one object"}};
     for (const auto& [text, message] : cases)
         EXPECT_THAT([&] { FromJson<Marble>(Json::Parse(text)); }, ThrowsMessage<DataError>(HasSubstr(message)));
+}
+
+TEST(JsonForm, HoldsOnlyAuthoredDocumentsToTheRangesOfTheirMembers)
+{
+    // What the game stored is read back as it was written.
+    EXPECT_EQ(FromJson<Marble>(Json::Parse(R"({"radius": -1, "sides": 0})"), JsonStyle::Fields).sides, 0);
+    EXPECT_EQ(FromJson<Marble>(Json::Parse(R"({"Radius": -1})"), JsonStyle::Keys).radius, -1);
+    const auto marble = FromJson<Marble>(Json::Parse(R"({"radius": 1e-9, "waits": [0], "sides": 360})"));
+    EXPECT_EQ(marble.sides, 360);
 }
 
 }  // namespace Corvane::Engine

@@ -20,7 +20,8 @@ constexpr std::string_view Level = R"({{ "objects": [
         {{ "template": "Templates/Roads/Road", "with": {{ "length": 4 }} }},
         {{ "name": "Origin", "follows": true }},
         {}
-        {{ "template": "Templates/Roads/Road", "with": {{ "length": 80 }} }} ] }} ] }})";
+        {{ "template": "Templates/Roads/Road", "with": {{ "length": 80 }} }} ] }},
+    {{ "template": "Templates/Course/Goal", "follows": false, "position": [0, 0, -40] }} ] }})";  // Out of the way.
 
 }  // namespace
 

@@ -187,7 +187,7 @@ void Mark::Arrival::Describe(Contract<Arrival>& contract)
     contract.Member("object", &Arrival::object)
         .Member("near", &Arrival::near)
         .Member("offset", &Arrival::offset)
-        .Member("within", &Arrival::within);
+        .Member("within", &Arrival::within, NotBelowZero);
 }
 
 void Mark::Describe(Contract<Mark>& contract)
@@ -197,8 +197,8 @@ void Mark::Describe(Contract<Mark>& contract)
         .Member("to", &Mark::to)
         .Member("at", &Mark::at)
         .Member("offset", &Mark::offset)
-        .Member("speed", &Mark::speed)
-        .Member("wait", &Mark::wait)
+        .Member("speed", &Mark::speed, NotBelowZero)
+        .Member("wait", &Mark::wait, NotBelowZero)
         .Member("until", &Mark::until)
         .Member("above", &Mark::above)
         .Member("ball", &Mark::ball)

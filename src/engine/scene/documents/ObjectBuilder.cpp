@@ -22,6 +22,16 @@ bool IsNamedHere(const Json& object, std::string_view key, const std::string& na
     return (key == "name" && outermost.At("up").AsInteger() == 0) || !given || given->AsString() != name;
 }
 
+/// An object of no size, or turned inside out, has nothing that the physics or the picture can use.
+Vector3 ReadScale(const Json& value)
+{
+    const Vector3 scale = FromJson<Vector3>(value);
+    for (const float each : {scale.x, scale.y, scale.z})
+        if (const std::optional<std::string> refusal = AboveZero.Refusal(each, fmt::format("{}", each)))
+            throw DataError("{}", *refusal);
+    return scale;
+}
+
 }  // namespace
 
 void ObjectBuilder::BuildScene(const Json& document, SceneObject& root)
@@ -153,7 +163,7 @@ void ObjectBuilder::ReadOwnField(SceneObject& object, const std::string& key, co
     else if (key == "rotation")
         object.transform.SetLocalRotation(FromJson<Quaternion>(value));
     else if (key == "scale")
-        object.transform.SetLocalScale(FromJson<Vector3>(value));
+        object.transform.SetLocalScale(ReadScale(value));
     else if (key == "exit")
         _authoredExits[&object] = &value;
     else if (key == "behaviours")

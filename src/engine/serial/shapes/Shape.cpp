@@ -108,6 +108,15 @@ std::string EnumShape::Refusal(std::string_view value) const
     return fmt::format("{} is none of {}{}", value, names, entries.size() > Most ? ", ..." : "");
 }
 
+std::optional<std::string> Range::Refusal(double number, std::string_view text) const
+{
+    if (number < least || (!mayBeLeast && number == least))
+        return fmt::format("{} is {} {}", text, number < least ? "below" : "not above", least);
+    if (number > most)
+        return fmt::format("{} is above {}, more than memory holds", text, most);
+    return std::nullopt;
+}
+
 const RecordShape& RecordShape::Of(const std::type_info& type)
 {
     const std::scoped_lock lock(TheRegistry().mutex);

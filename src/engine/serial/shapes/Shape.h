@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -123,12 +124,31 @@ struct ExtensionData {
     bool operator==(const ExtensionData&) const = default;
 };
 
+/// The numbers that a member may hold, where its meaning bounds them: a length above 0, a wait not below 0. Authored
+/// documents are held to it, in every number that the member holds; stored ones are read as they were written.
+struct Range {
+    double least = -std::numeric_limits<double>::infinity();
+    bool mayBeLeast = true;  ///< False where the number must be above `least`.
+    double most = std::numeric_limits<double>::infinity();
+
+    bool IsBounded() const
+    {
+        return least > -std::numeric_limits<double>::infinity() || most < std::numeric_limits<double>::infinity();
+    }
+    /// What is wrong with a number out of range, told by `text`: "-100 is below 0". Null when it is in range.
+    std::optional<std::string> Refusal(double number, std::string_view text) const;
+};
+
+inline constexpr Range NotBelowZero{.least = 0};
+inline constexpr Range AboveZero{.least = 0, .mayBeLeast = false};
+
 struct MemberShape {
     std::string_view name;     ///< As in the code.
     std::string_view key;      ///< As in stored documents. Empty for a member that they do not hold.
     std::optional<int> order;  ///< Members without one come first.
     std::ptrdiff_t offset = 0;
     ShapeGetter shape = nullptr;
+    Range range;
 
     ValueView In(void* record) const { return {static_cast<std::byte*>(record) + offset, &shape()}; }
 };

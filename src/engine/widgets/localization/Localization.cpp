@@ -145,5 +145,14 @@ std::string Text(std::string_view entry)
     return std::string(entry);
 }
 
+std::optional<std::string> CheckEnglish(std::string_view entry)
+{
+    const Locale& english = Locales().front();
+    if (Lookup(english, entry) || TableOf(english, entry)->isDamaged)  // A damaged table has said so once.
+        return std::nullopt;
+    return fmt::format("there is no string '{}' in Strings/{}/{}.json", entry, english.code,
+                       entry.substr(0, entry.find('/')));
+}
+
 }  // namespace Localization
 }  // namespace Corvane::Engine

@@ -3,6 +3,7 @@
 #include "engine/core/CallbackList.h"
 #include "engine/serial/Contract.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ CallbackList<const Locale&>& OnLocaleChanged();
 
 /// The text of "Table/Key". A missing entry is logged once and shows as its own name.
 std::string Text(std::string_view entry);
+/// What is wrong with an entry that English, which stands in for the others, lacks: "there is no string 'Tips01/Rol'
+/// in Strings/en/Tips01.json". Null where English has it, or where its table is damaged, which is told once on its own.
+/// Content is checked so when it loads, before it is shown.
+std::optional<std::string> CheckEnglish(std::string_view entry);
 
 }  // namespace Localization
 }  // namespace Corvane::Engine

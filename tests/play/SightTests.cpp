@@ -9,7 +9,9 @@
 #include "gameplay/ball/PlayerBallData.h"
 #include "gameplay/camera/CameraController.h"
 #include "gameplay/camera/FourDirectionalCamera.h"
+#include "gameplay/mechanisms/course/CameraOffsetTrigger.h"
 #include "gameplay/mechanisms/course/CheckPoint.h"
+#include "level/components/Trigger.h"
 #include "level/items/Item.h"
 #include "roads/RoadGenerator.h"
 #include "roads/algorithms/RoadGeneratorAlgorithmCorner.h"
@@ -531,6 +533,10 @@ protected:
             ADD_FAILURE() << name << " lies on no road that the walk knows";
             return;
         }
+        if (const CameraOffsetTrigger* zone = ZoneAround(born))
+            ADD_FAILURE() << name << " lies in " << zone->Object().Path()
+                          << ", whose camera comes only to a ball that enters it in play: the next life there would "
+                             "begin with the usual one";
         const std::vector<Way::Point>& points = way->points;
         const std::optional<Vector3> ahead = Ahead(points, at);
         if (!ahead) {
@@ -563,6 +569,20 @@ private:
                     nearest = {&way, i};
                 }
         return nearest;
+    }
+
+    /// The camera zone that a ball resting there touches, if any.
+    static const CameraOffsetTrigger* ZoneAround(Vector3 place)
+    {
+        for (const CameraOffsetTrigger* zone : Scenes::FindAll<CameraOffsetTrigger>()) {
+            const BoxColliderParameters& box =
+                zone->Object().Get<Item>().GetItemComponent<Trigger>()->data.boxColliderParameters;
+            const Vector3 off = zone->GetTransform().InverseTransformPoint(place) - Vector3(box.center);
+            const Vector3 reach = Vector3(box.size) / 2.0f + PlayerBallData::Radius;
+            if (std::abs(off.x) <= reach.x && std::abs(off.y) <= reach.y && std::abs(off.z) <= reach.z)
+                return zone;
+        }
+        return nullptr;
     }
 
     /// The place on the road on that lies `AheadMetres` away, level, or the road's end where it is shorter but still

@@ -92,9 +92,18 @@ TEST_F(Files, APipeAtTheSettingsOrThePreferencesHoldsNoStartAndIsNotWrittenOver)
     host.Restart();
     Launch(R"({"behaviours": {"SettingsManager": {}}})");
     EXPECT_TRUE(RecordsEqual(SettingsManager::Instance()->settingsJson, SettingsJson::GetDefault()));
+    std::vector<FileNotice> notices;
+    while (std::optional<FileNotice> notice = FileNotices::Take())
+        notices.push_back(*notice);
+    EXPECT_THAT(notices, UnorderedElementsAre(FieldsAre(FileNotice::Kind::SettingsUnreadable, _, "",
+                                                        ElementsAre("settings.json"), ReadProblem::NotAFile),
+                                              FieldsAre(FileNotice::Kind::SettingsUnreadable, _, "",
+                                                        ElementsAre("preferences.json"), ReadProblem::NotAFile)));
+    Host::Current().preferences.SetString("SelectedLocale", "ja");
     game->stage.NotifyPause(true);
     game.reset();
     EXPECT_TRUE(std::filesystem::is_fifo(settings)) << "a file that could not be read";
+    EXPECT_TRUE(std::filesystem::is_fifo(host.data.Path() / "preferences.json"));
 }
 
 TEST_F(Files, WorkersGiveTheSameBytes)

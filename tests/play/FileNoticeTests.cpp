@@ -31,6 +31,8 @@ std::vector<FileNotice> EveryNotice()
              {WriteProblem::DiskFull, WriteProblem::ReadOnly, WriteProblem::NotAFolder, WriteProblem::Failed})
             notices.push_back({.kind = kind, .problem = problem});
     notices.push_back({.kind = Kind::SettingsReset, .keptNames = {"settings.json.bad"}});
+    for (const ReadProblem reading : {ReadProblem::NotAllowed, ReadProblem::NotAFile, ReadProblem::Failed})
+        notices.push_back({.kind = Kind::SettingsUnreadable, .keptNames = {"settings.json"}, .reading = reading});
     notices.push_back(
         {.kind = Kind::ProgressFromBackup, .backupDate = std::string(Date), .keptNames = {std::string(SaveKept)}});
     notices.push_back(

@@ -32,9 +32,12 @@ ReadProblem ReadProblemOf(std::error_code code);
 /// the player's language, over the menu or the level, and the game plays on.
 struct FileNotice {
     enum class Kind {
-        ProgressNotSaved,    ///< `problem` says why. Posted once per run of failures; the record stays in memory.
-        SettingsNotSaved,    ///< `problem` says why. Posted once per run of failures.
-        SettingsReset,       ///< Some settings could not be read, and went back to their defaults; see `keptNames`.
+        ProgressNotSaved,  ///< `problem` says why. Posted once per run of failures; the record stays in memory.
+        SettingsNotSaved,  ///< `problem` says why. Posted once per run of failures.
+        SettingsReset,     ///< Some settings could not be read, and went back to their defaults; see `keptNames`.
+        /// The first of `keptNames`, the settings or the preferences, could not be read, for `reading`; play goes on
+        /// with the defaults.
+        SettingsUnreadable,
         ProgressFromBackup,  ///< The save was damaged; play goes on from the backup of `backupDate`; see `keptNames`.
         ProgressStartedAfresh,  ///< The save and its backup were both damaged; both are kept as `keptNames`.
         /// The save was missing; play goes on from the backup of `backupDate`, or afresh when the backup was damaged

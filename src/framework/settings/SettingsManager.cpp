@@ -57,6 +57,10 @@ void SettingsManager::OnCreate()
     Preferences& preferences = Host::Current().preferences;
     preferences.SetWriteGuard(
         [this](const std::function<void()>& write) { return _preferenceWrites.Try("preferences.json", write); });
+    if (const std::optional<std::error_code> failure = preferences.ReadFailure())
+        FileNotices::Post({.kind = FileNotice::Kind::SettingsUnreadable,
+                           .keptNames = {"preferences.json"},
+                           .reading = ReadProblemOf(*failure)});
     preferences.WritePending();
 }
 
@@ -113,7 +117,11 @@ void SettingsManager::LoadSettingsFile()
         stored = ReadSettingsFile();
     } catch (const FileError& error) {
         Log::Error("Playing with the default settings: {}", error.what());
-        _isFileUnread = CorvSaveSystem::Exist(SettingsFile);
+        // Something stands at the name, or may: a missing file reads as none. It is not written over by a chance.
+        _isFileUnread = true;
+        FileNotices::Post({.kind = FileNotice::Kind::SettingsUnreadable,
+                           .keptNames = {std::filesystem::path(SettingsFile).filename().string()},
+                           .reading = ReadProblemOf(error.Code())});
         return;
     }
     if (stored)

@@ -197,12 +197,12 @@ void UserDataManager::SaveUserData()
     TakeBackWhatReadsAgain();
     // Only a save file whose check holds may replace the backup, which is else the only good copy: one that has no
     // check, or a damaged one, reads as it is, and may be damaged itself.
+    // What the save holds is in play already, read at the start or written since, or replaced on purpose by a
+    // transfer code: one that cannot be read now is not written over, but its records are not taken back later.
     CheckedFile::Contents current = CheckedFile::Read(SavePath);
     const std::optional<UserDataMobile> onDisk = RecordIn(SavePath, current);
-    if (current.state == State::Unreadable) {
-        _unread.push_back(SavePath);
+    if (current.state == State::Unreadable)
         throw FileError(current.error, current.problem);
-    }
     if (onDisk && current.state == State::Held)
         _pendingBackup = {std::move(current.bytes), CheckedFile::WrittenAt(SavePath)};
     else if (current.state == State::Damaged)

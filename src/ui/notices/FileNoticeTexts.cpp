@@ -57,6 +57,12 @@ std::string FileNoticeText(const FileNotice& notice)
     case Kind::ProgressNotSaved:
     case Kind::SettingsNotSaved: return Localization::Text(NotSavedEntry(notice.kind, notice.problem));
     case Kind::SettingsReset: return Fill("Files/SettingsReset", {{"{name}", NameAt(notice, 0)}});
+    case Kind::SettingsUnreadable: {
+        const std::string why = Fill(fmt::format("Files/SettingsUnreadable{}", ReadReasonKey(notice.reading)),
+                                     {{"{name}", NameAt(notice, 0)}});
+        return Fill("Files/TwoSentences",
+                    {{"{first}", why}, {"{second}", Localization::Text("Files/SettingsUnreadableWithout")}});
+    }
     case Kind::ProgressFromBackup:
         return Fill("Files/FromBackup", {{"{date}", notice.backupDate}, {"{name}", NameAt(notice, 0)}});
     case Kind::ProgressStartedAfresh:

@@ -208,6 +208,29 @@ TEST(Preferences, OutliveTheRunAndADamagedFileGivesTheDefaults)
     EXPECT_EQ(log.errors.size(), 4u);
 }
 
+TEST(Preferences, AFileThatCannotBeReadIsNotWrittenOverAndJoinsWhatWasSetOnceItReads)
+{
+    LogCapture log;
+    TestHost host;
+    const std::filesystem::path file = host.data.Path() / "preferences.json";
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    host.Restart();
+    EXPECT_TRUE(host->preferences.ReadFailure());
+    host->preferences.SetString("Locale", "ja");
+    EXPECT_TRUE(std::filesystem::is_fifo(file)) << "what it holds is not known";
+    EXPECT_TRUE(host->preferences.IsPending());
+    EXPECT_EQ(host->preferences.GetString("Locale"), "ja");
+
+    std::filesystem::remove(file);
+    host.data.Write("preferences.json", R"({"strings": {"Account": "kept", "Locale": "en"}})");
+    host->preferences.WritePending();
+    EXPECT_FALSE(host->preferences.IsPending());
+    EXPECT_FALSE(host->preferences.ReadFailure());
+    host.Restart();
+    EXPECT_EQ(host->preferences.GetString("Account"), "kept");
+    EXPECT_EQ(host->preferences.GetString("Locale"), "ja") << "set since the start";
+}
+
 TEST(LocalStore, RemembersTheLoginAndPassesTheCheckAFrameLater)
 {
     TestHost host;

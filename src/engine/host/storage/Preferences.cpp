@@ -12,15 +12,33 @@ constexpr std::string_view FileName = "preferences.json";
 Preferences::Preferences(const PrivateStorage& storage) : _storage(storage)
 {
     try {
+        ReadFile(false);
+    } catch (const FileError& error) {
+        Log::Error("{} cannot be read, and nothing is written over it until it reads: {}", FileName, error.what());
+        _unread = error.Code();
+    }
+}
+
+void Preferences::ReadFile(bool keepsWhatIsSet)
+{
+    Json values = Json::Object();
+    try {
         if (const std::optional<std::string> text =
-                storage.Files().Read(storage.PathOf(FileName), FileOperations::LargestFile)) {
+                _storage.Files().Read(_storage.PathOf(FileName), FileOperations::LargestFile)) {
             const Json file = Json::Parse(*text);
-            for (const auto& [kind, values] : file.AsObject())
-                _values[kind] = values.AsObject();
+            for (const auto& [kind, stored] : file.AsObject())
+                values[kind] = stored.AsObject();
         }
+    } catch (const FileError&) {
+        throw;
     } catch (const Error& error) {
         Log::Error("{} is passed over: {}", FileName, error.what());
     }
+    if (keepsWhatIsSet)
+        for (const auto& [kind, set] : _values.AsObject())
+            for (const auto& [key, value] : set.AsObject())
+                values[kind][key] = value;
+    _values = std::move(values);
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const
@@ -61,6 +79,16 @@ void Preferences::WritePending()
 
 void Preferences::Write()
 {
+    if (_unread) {
+        try {
+            ReadFile(true);
+            _unread.reset();
+            Log::Info("{} reads again, and its values are back in play", FileName);
+        } catch (const FileError&) {
+            _isPending = true;  // Told at the start: the values wait in play.
+            return;
+        }
+    }
     const auto write = [this] {
         _storage.WriteAtomically(_storage.PathOf(FileName), _values.Text(Json::Layout::Indented));
     };

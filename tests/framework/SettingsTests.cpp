@@ -148,7 +148,7 @@ TEST_F(PlayerSettings, AValueOfTheWrongTypeGoesBackToItsOwnDefaultAndTheRestIsKe
             "MoveBack": {"scale": "big", "rotation": 10, "position": {"x": 0.7, "y": 0.2}},
             "Overlook": {"scale": 1, "position": 5}, "Jump": {"scale": 1}}, "ButtonMap2": [1]},
         "Audios": {"Master": 40, "BGM": 30, "SFX": 20, "UI": 10}})";
-    const SettingsJson& settings = LaunchWith(file);
+    const SettingsJson settings = LaunchWith(file);  // A copy: it outlives the game that read it.
     const ButtonMap defaults = SettingsControl::GetDefaultButtonMap();
     EXPECT_EQ(settings.Version, 0);
     EXPECT_THAT(settings.Graphics, FieldsAre(2, 1, 4, 3));

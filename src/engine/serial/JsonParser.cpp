@@ -53,7 +53,7 @@ Place PlaceOfKey(std::string_view text, std::size_t index)
         const Place start{place.line, static_cast<int>(at - lineStart) + 1};
         for (++at; at < text.size() && text[at] != '"'; ++at)
             at += text[at] == '\\' ? 1 : 0;
-        ++at;
+        at = std::min(at + 1, text.size());  // A backslash or a string left open at the end reads no further.
         skip(at);
         if (at < text.size() && text[at] == ':' && index-- == 0)
             return start;

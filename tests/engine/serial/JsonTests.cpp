@@ -98,7 +98,9 @@ TEST(JsonForm, NamesTheFieldOfAMistake)
         // A key written twice, told at the second, past strings and comments that hold quotes and colons.
         {"{\n  \"radius\": 1,\n  \"radius\": 2 }", "line 3, column 3: the key 'radius' is written twice in one object"},
         {R"({"name": "a\": \"b:", /* "name": */ "friends": [{"name": "c"}, {"name": "d", "name": "e"}]})",
-         "line 1, column 78: the key 'name' is written twice in one object"}};
+         "line 1, column 78: the key 'name' is written twice in one object"},
+        // The parser tells of a key before its colon: one that has none, at a string left open at the end.
+        {R"({"radius": 1, "radius"> ")", "the key 'radius' is written twice in one object"}};
     for (const auto& [text, message] : cases)
         EXPECT_THAT([&] { FromJson<Marble>(Json::Parse(text)); }, ThrowsMessage<DataError>(HasSubstr(message)));
 }

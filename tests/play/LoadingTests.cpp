@@ -152,13 +152,16 @@ TEST_F(BrokenLevel, EachMistakeIsLoggedOnceAndLeadsBackToTheLevelSelect)
          "Scenes/4_Level01.json: it has no goal, which ends the level: a copy of Templates/Course/Goal"},
         // Numbers that no piece can take, and a key written twice.
         {R"("length": 8,)", R"("length": -3,)",
-         "Scenes/4_Level01.json: object 'Course/Road/Piece': Item: field 'roadGenerator': field 'road.length': -3 is "
+         "Scenes/4_Level01.json: object 'Course/Road#3/Piece' (in Templates/Roads/Piece.json): Item: field "
+         "'roadGenerator': field 'road.length': -3 is "
          "below 0"},
         {R"("width": 3 } },)", R"("width": 0 } },)",
-         "Scenes/4_Level01.json: object 'Course/Road/Piece': Item: field 'roadGenerator': field 'road.width': 0 is not "
+         "Scenes/4_Level01.json: object 'Course/Road#3/Piece' (in Templates/Roads/Piece.json): Item: field "
+         "'roadGenerator': field 'road.width': 0 is not "
          "above 0"},
         {R"("length": 8,)", R"("length": 8, "segments": 10000000,)",
-         "Scenes/4_Level01.json: object 'Course/Road/Piece': Item: field 'roadGenerator': field 'road.segments': "
+         "Scenes/4_Level01.json: object 'Course/Road#3/Piece' (in Templates/Roads/Piece.json): Item: field "
+         "'roadGenerator': field 'road.segments': "
          "10000000 is above 10000, more than memory holds"},
         {R"({ "name": "Goal", )", R"({ "name": "Goal", "scale": 0, )",
          "Scenes/4_Level01.json: object 'Course/Goal' (a copy of Templates/Course/Goal): scale: 0 is not above 0"},
@@ -352,10 +355,10 @@ TEST_F(BrokenLevel, TheFailureShowsOnlyItsMessageAndItsButtonWhichTheKeysPress)
         // A refused entry is said so when the catalogue is read, and is not loaded at all.
         {"Levels/Level02.json", entry.substr(0, entry.find("Level02")), 2, "Enter",
          "Level 2 cannot be loaded: Levels/Level02.json: parse error at line 1, column 84: "},
-        {"Levels/Level02.json", std::regex_replace(entry, std::regex("17000"), "-100"), 2, "Enter",
-         "Level 2 cannot be loaded: Levels/Level02.json: field 'scoreLine1': -100 is below 0"},
-        {"Levels/Level02.json", std::regex_replace(entry, std::regex("17000,"), "17000, \"scoreLine1\": 9000,"), 2,
-         "Enter",
+        {"Levels/Level02.json", std::regex_replace(entry, std::regex(R"("scoreLine1": \d+)"), R"("scoreLine1": -100)"),
+         2, "Enter", "Level 2 cannot be loaded: Levels/Level02.json: field 'scoreLine1': -100 is below 0"},
+        {"Levels/Level02.json",
+         std::regex_replace(entry, std::regex(R"("scoreLine1": \d+,)"), R"($& "scoreLine1": 9000,)"), 2, "Enter",
          "Level 2 cannot be loaded: Levels/Level02.json: line 2, column 46: the key 'scoreLine1' is written twice in "
          "one object"},
         // A ball's file is read with the managers of every level.

@@ -255,7 +255,8 @@ protected:
         content.Write("Scenes/4_Level01.json", fmt::format(R"({{ "objects": [
             {{ "name": "Settings", "behaviours": {{ "LevelInfoOverride": {{ "initialBallType": "StoneBall" }} }} }},
             {{ "template": "Templates/Course/DeathArea", "position": [0, -10, 0] }},
-            {{ "template": "Templates/Course/Start" }} {} ] }})",
+            {{ "template": "Templates/Course/Start" }},
+            {{ "template": "Templates/Course/Goal", "follows": false, "position": [0, 0, -40] }} {} ] }})",
                                                            objects));
         Launch({.level = 1}, 100);
         Do("until state EnableTimer");

@@ -161,7 +161,8 @@ TEST(Trigger, TakesItsItemsScaleAndDropsABevelThatDoesNotFit)
     const Bounds bounds = DefaultWorld::Entities().Get<BodyCollider>(box).shape->LocalBounds();
     EXPECT_TRUE(Near(bounds.max - bounds.min, {2, 1, 1}));
     EXPECT_THAT(level.log.errors,
-                ElementsAre(R"(Box --- Ori Bevel: 0.6 Size: {"x":1.0,"y":1.0,"z":1.0} LossyScale: (2, 1, 1))",
+                ElementsAre(R"(Scenes/Test.json: object 'Box': Box --- Ori Bevel: 0.6 Size: {"x":1.0,"y":1.0,"z":1.0} )"
+                            "LossyScale: (2, 1, 1)",
                             "Bevel: 0.6 Size: (2, 1, 1)"));
     EXPECT_FALSE(level.ItemOf("Hollow").trigger->entity) << "a mesh trigger without a mesh has no volume";
 }

@@ -294,6 +294,20 @@ TEST_F(BrokenLevel, AMissingSoundOrTextureNamesTheObjectThatAskedForItAndTheLeve
     }
 }
 
+TEST_F(BrokenLevel, ABoxWhoseBevelIsTooLargeNamesItsFileAndObjectAndPlays)
+{
+    Break(1, R"({ "name": "Goal",)", R"({ "name": "Crate", "behaviours": { "Item": { "physicsObject": {
+        "colliderType": "Box", "physicsBodyType": "Rigid", "boxColliderParameters": { "bevelRadius": 5 } } } } },
+        { "name": "Goal",)");
+    Launch({.level = 1});
+    Do("until state EnableTimer");
+    // Once for its body and once for the points that float it.
+    const std::string first =
+        "Scenes/4_Level01.json: object 'Course/Crate': Crate : Ori Bevel: 5 Size: (1, 1, 1) LossyScale: (1, 1, 1)";
+    const std::string then = "Bevel: 5 Size: (1, 1, 1)";
+    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(first, then, first, then));
+}
+
 TEST_F(BrokenLevel, OneWithoutAStarSaysThatItsQuestCannotBeDoneAndPlays)
 {
     const std::string scene = Read(Testing::SourceFolder() / "content/Scenes/4_Level01.json");

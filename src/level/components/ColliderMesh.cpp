@@ -16,4 +16,11 @@ std::shared_ptr<Mesh> ColliderMesh(const Item& item, const MeshColliderParameter
     return item.roadGenerator ? item.roadGenerator->mesh : nullptr;
 }
 
+std::string ColliderPlace(const SceneObject& object)
+{
+    return object.SceneName().empty()
+               ? ""
+               : fmt::format("Scenes/{}.json: object '{}': ", object.SceneName(), object.Place());
+}
+
 }  // namespace Corvane::Tumbra2

@@ -137,6 +137,7 @@ std::shared_ptr<Mesh> PhysicsObject::GetMesh() const
 ColliderSource PhysicsObject::GetColliderSource() const
 {
     ColliderSource source{Object().name};
+    source.where = ColliderPlace(Object());
     if (data.colliderType == ColliderType::Mesh)
         source.mesh = GetMesh();
     if (item->roadGenerator)

@@ -33,12 +33,12 @@ std::string Text(Vector3 vector)
     return fmt::format("({}, {}, {})", vector.x, vector.y, vector.z);
 }
 
-SharedShape BoxShape(const BoxColliderParameters& parameters, Vector3 scale, std::string_view name)
+SharedShape BoxShape(const BoxColliderParameters& parameters, Vector3 scale, const SceneObject& object)
 {
     BoxGeometry box = PhysicsEntityCreator::ParameterToGeometry(parameters, scale);
     if (box.bevelRadius < 0 || box.bevelRadius > std::min({box.size.x, box.size.y, box.size.z}) / 2) {
-        Log::Error("{} --- Ori Bevel: {} Size: {} LossyScale: {}", name, parameters.bevelRadius,
-                   parameters.size.ToString(), Text(scale));
+        Log::Error("{}{} --- Ori Bevel: {} Size: {} LossyScale: {}", ColliderPlace(object), object.name,
+                   parameters.bevelRadius, parameters.size.ToString(), Text(scale));
         Log::Error("Bevel: {} Size: {}", box.bevelRadius, Text(box.size));
         box.bevelRadius = 0;
     }
@@ -84,7 +84,7 @@ SharedShape Trigger::CreateShape() const
 {
     const Vector3 scale = GetTransform().WorldScale();
     switch (data.colliderType) {
-    case ColliderType::Box: return BoxShape(data.boxColliderParameters, scale, Object().name);
+    case ColliderType::Box: return BoxShape(data.boxColliderParameters, scale, Object());
     case ColliderType::Sphere:
         return CollisionShape::Sphere(PhysicsEntityCreator::ParameterToGeometry(data.sphereColliderParameters, scale));
     case ColliderType::Mesh:

@@ -16,6 +16,7 @@ struct ColliderSource {
     std::shared_ptr<Mesh> mesh;
     std::optional<PhysicsMaterialType> roadMaterial;        ///< Where the item is a road.
     std::optional<CollisionFilterParameters> customFilter;  ///< In place of the layer's.
+    std::string where;  ///< Leads the log's line: "Scenes/4_Level01.json: object 'Course/Crate#2': ", or empty.
 };
 
 /// What a body takes from its item, beyond the record.

@@ -62,7 +62,7 @@ BodyCollider CreateBoxCollider(const PhysicsObjectData& data, Vector3 scale, con
     BoxGeometry box = ParameterToGeometry(data.boxColliderParameters, scale);
     if (box.bevelRadius < 0 || box.bevelRadius > 0.5f * std::min({box.size.x, box.size.y, box.size.z})) {
         const std::string bevel = NumberText::General(box.bevelRadius);
-        Log::Error("{} : Ori Bevel: {} Size: {} LossyScale: {}", source.name, bevel,
+        Log::Error("{}{} : Ori Bevel: {} Size: {} LossyScale: {}", source.where, source.name, bevel,
                    Text(data.boxColliderParameters.size), Text(scale));
         Log::Error("Bevel: {} Size: {}", bevel, Text(box.size));
         box.bevelRadius = 0;

@@ -98,23 +98,20 @@ void Flatten(const btTriangleShape& triangle, FaceContacts::Scratch& scratch)
     const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]).normalized();
     flat.m_vertices.resize(3);
     flat.m_uniqueEdges.resize(3);
-    flat.m_faces.resize(2);
     for (int i = 0; i < 3; ++i) {
         flat.m_vertices[i] = corners[i];
         flat.m_uniqueEdges[i] = (corners[(i + 1) % 3] - corners[i]).normalized();
     }
-    for (int side = 0; side < 2; ++side) {
-        btFace& face = flat.m_faces[side];
-        face.m_indices.resize(3);
-        face.m_indices[0] = 0;
-        face.m_indices[1] = side == 0 ? 1 : 2;
-        face.m_indices[2] = side == 0 ? 2 : 1;
-        const btVector3 outward = side == 0 ? normal : -normal;
-        face.m_plane[0] = outward.x();
-        face.m_plane[1] = outward.y();
-        face.m_plane[2] = outward.z();
-        face.m_plane[3] = -outward.dot(corners[0]);
-    }
+    // One face: the search turns each face's axis toward the other body, so the back face would test it again.
+    flat.m_faces.resize(1);
+    btFace& face = flat.m_faces[0];
+    face.m_indices.resize(3);
+    for (int i = 0; i < 3; ++i)
+        face.m_indices[i] = i;
+    face.m_plane[0] = normal.x();
+    face.m_plane[1] = normal.y();
+    face.m_plane[2] = normal.z();
+    face.m_plane[3] = -normal.dot(corners[0]);
     flat.m_localCenter = (corners[0] + corners[1] + corners[2]) / 3;
     flat.m_extents.setZero();
     flat.m_radius = 0;
@@ -137,7 +134,7 @@ public:
         const bool isSwapped = a->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE;
         const btCollisionObjectWrapper* body = isSwapped ? b : a;
         const btCollisionObjectWrapper* triangle = isSwapped ? a : b;
-        const auto* shape = dynamic_cast<const FacedShape*>(body->getCollisionShape());
+        const FacedShape* shape = FacedShape::Of(*body->getCollisionShape());
         if (!shape || !_manifold || IsStill(*body->getCollisionObject())) {
             btConvexConvexAlgorithm::processCollision(a, b, info, result);
             return;
@@ -209,29 +206,32 @@ void HandOnOuterCorners(std::vector<FaceContacts::Corner>& corners, btManifoldRe
 class MeshAlgorithm final : public btConvexConcaveCollisionAlgorithm {
 public:
     MeshAlgorithm(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* a,
-                  const btCollisionObjectWrapper* b, bool isSwapped, std::vector<FaceContacts::Corner>*& gathering)
-        : btConvexConcaveCollisionAlgorithm(info, a, b, isSwapped), _isSwapped(isSwapped), _gathering(gathering)
+                  const btCollisionObjectWrapper* b, bool isSwapped, std::vector<FaceContacts::Corner>*& gathering,
+                  std::vector<FaceContacts::Corner>& corners)
+        : btConvexConcaveCollisionAlgorithm(info, a, b, isSwapped), _isSwapped(isSwapped), _gathering(gathering),
+          _corners(corners)
     {
     }
 
     void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
                           const btDispatcherInfo& info, btManifoldResult* result) override
     {
-        std::vector<FaceContacts::Corner> corners;
-        _gathering = &corners;
+        _corners.clear();
+        _gathering = &_corners;
         btConvexConcaveCollisionAlgorithm::processCollision(a, b, info, result);
         _gathering = nullptr;
-        if (corners.empty())
+        if (_corners.empty())
             return;
         btManifoldResult found(_isSwapped ? b : a, _isSwapped ? a : b);
         found.setPersistentManifold(result->getPersistentManifold());
         found.m_closestPointDistanceThreshold = result->m_closestPointDistanceThreshold;
-        HandOnOuterCorners(corners, found);
+        HandOnOuterCorners(_corners, found);
     }
 
 private:
     bool _isSwapped;
     std::vector<FaceContacts::Corner>*& _gathering;
+    std::vector<FaceContacts::Corner>& _corners;
 };
 
 }  // namespace
@@ -240,6 +240,7 @@ SolidBoxShape::SolidBoxShape(const btVector3& halfSize, btScalar margin)
     : btBoxShape(halfSize), _grown(halfSize + btVector3(FaceSkin, FaceSkin, FaceSkin))
 {
     setMargin(margin);
+    setUserPointer(static_cast<FacedShape*>(this));
     _grown.setMargin(margin);
     _grown.initializePolyhedralFeatures();
 }
@@ -271,6 +272,7 @@ SolidHullShape::SolidHullShape(std::span<const btVector3> points, btScalar margi
                             false);
     }
     setMargin(margin);
+    setUserPointer(static_cast<FacedShape*>(this));
     recalcLocalAabb();
     _grown.setMargin(margin);
     _grown.recalcLocalAabb();
@@ -307,7 +309,8 @@ btCollisionAlgorithm* FaceContacts::CreateMesh::CreateCollisionAlgorithm(btColli
                                                                          const btCollisionObjectWrapper* b)
 {
     void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(MeshAlgorithm));
-    return new (memory) MeshAlgorithm(info, a, b, !a->getCollisionShape()->isConvex(), owner._gathering);
+    return new (memory)
+        MeshAlgorithm(info, a, b, !a->getCollisionShape()->isConvex(), owner._gathering, owner._corners);
 }
 
 }  // namespace Corvane::Engine

@@ -20,6 +20,13 @@ class FacedShape {
 public:
     virtual ~FacedShape() = default;
 
+    /// Null for any other shape: a faced shape points the user pointer of Bullet's shape at itself. Asked for every
+    /// triangle under a body at every step, where a dynamic cast cost a few percent of the step.
+    static const FacedShape* Of(const btCollisionShape& shape)
+    {
+        return static_cast<const FacedShape*>(shape.getUserPointer());
+    }
+
     virtual const btConvexShape& Grown() const = 0;
     /// How much further out the twin's surface lies than the shape's, toward `localDirection`, of unit length.
     virtual btScalar Growth(const btVector3& localDirection) const = 0;
@@ -112,6 +119,7 @@ private:
     Create _create{*this};
     CreateMesh _createMesh{*this};
     std::vector<Corner>* _gathering = nullptr;  ///< While a mesh's triangles are searched.
+    std::vector<Corner> _corners;               ///< What `_gathering` points to, kept from step to step.
     Scratch _scratch;
 };
 

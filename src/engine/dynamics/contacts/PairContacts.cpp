@@ -57,8 +57,8 @@ public:
     void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b, const btDispatcherInfo&,
                           btManifoldResult* result) override
     {
-        const auto& shapeA = dynamic_cast<const FacedShape&>(*a->getCollisionShape());
-        const auto& shapeB = dynamic_cast<const FacedShape&>(*b->getCollisionShape());
+        const FacedShape& shapeA = *FacedShape::Of(*a->getCollisionShape());
+        const FacedShape& shapeB = *FacedShape::Of(*b->getCollisionShape());
         const btCollisionObjectWrapper twinA(a->m_parent, &shapeA.Grown(), a->getCollisionObject(),
                                              a->getWorldTransform(), a->m_partId, a->m_index);
         const btCollisionObjectWrapper twinB(b->m_parent, &shapeB.Grown(), b->getCollisionObject(),
@@ -111,8 +111,7 @@ btCollisionAlgorithm* PairContacts::Create::CreateCollisionAlgorithm(btCollision
                                                                      const btCollisionObjectWrapper* a,
                                                                      const btCollisionObjectWrapper* b)
 {
-    if (!dynamic_cast<const FacedShape*>(a->getCollisionShape()) ||
-        !dynamic_cast<const FacedShape*>(b->getCollisionShape()))
+    if (!FacedShape::Of(*a->getCollisionShape()) || !FacedShape::Of(*b->getCollisionShape()))
         return otherwise->CreateCollisionAlgorithm(info, a, b);
     void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(PairAlgorithm));
     return new (memory) PairAlgorithm(info, a, b);

@@ -375,6 +375,13 @@ TEST_F(BrokenLevel, TheFailureShowsOnlyItsMessageAndItsButtonWhichTheKeysPress)
          std::regex_replace(entry, std::regex(R"(("scoreLine1": \d+),)"), R"($1, "scoreLine1": 9000,)"), 2, "Enter",
          "Level 2 cannot be loaded: Levels/Level02.json: line 2, column 46: the key 'scoreLine1' is written twice in "
          "one object"},
+        // A ferry at a speed of 0 would wait at its first stop for good.
+        {"Scenes/4_Level04.json",
+         std::regex_replace(Read(Testing::SourceFolder() / "content/Scenes/4_Level04.json"),
+                            std::regex(R"("speed": 2, "wait": 2)"), R"("speed": 0, "wait": 2)"),
+         4, "Escape",
+         "Level 4 cannot be loaded: Scenes/4_Level04.json: object 'Course/Ferry/NearStop' (in "
+         "Templates/Mechanisms/MovingPlatform.json): Item: field 'wayPoint': field 'moveSpeed': 0 is not above 0"},
         // A ball's file is read with the managers of every level.
         {"Balls/Wooden.json",
          std::regex_replace(Read(Testing::SourceFolder() / "content/Balls/Wooden.json"),

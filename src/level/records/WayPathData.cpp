@@ -15,7 +15,7 @@ void WayPointData::Describe(Contract<WayPointData>& contract)
         .Base<ItemComponentData>()
         .Member("transformOffset", &WayPointData::transformOffset, Key{"TransformOffset"})
         .Member("moveType", &WayPointData::moveType, Key{"MoveType"})
-        .Member("moveSpeed", &WayPointData::moveSpeed, Key{"MoveSpeed"}, NotBelowZero)
+        .Member("moveSpeed", &WayPointData::moveSpeed, Key{"MoveSpeed"}, AboveZero)  // At 0 it never moves.
         .Member("moveDuration", &WayPointData::moveDuration, Key{"MoveDuration"}, NotBelowZero)
         .Member("stayTime", &WayPointData::stayTime, Key{"StayTime"}, NotBelowZero);
 }

@@ -1,3 +1,4 @@
+#include "BareWorld.h"
 #include "engine/dynamics/BodyEvents.h"
 #include "engine/dynamics/BodyJoint.h"
 #include "engine/dynamics/BodyMotion.h"
@@ -9,7 +10,6 @@
 #include "support/PhysicsLevel.h"
 
 #include <benchmark/benchmark.h>
-#include <btBulletDynamicsCommon.h>
 
 #include <deque>
 
@@ -143,62 +143,39 @@ private:
     std::shared_ptr<Mesh> _tile = std::make_shared<Mesh>();
 };
 
-/// Stock settings, except that the bounds of static bodies are left alone.
 class BareLevel {
 public:
     BareLevel()
     {
-        _world.setForceUpdateAllAabbs(false);
         for (std::size_t i = 0; i < std::size(TileIndices); i += 3)
             _triangles.addTriangle(Bare(TileCorners[TileIndices[i]]), Bare(TileCorners[TileIndices[i + 1]]),
                                    Bare(TileCorners[TileIndices[i + 2]]));
         _tile.emplace(&_triangles, true);
     }
 
-    void AddTile(Vector3 position) { Add(*_tile, position, 0); }
-    void AddBall(Vector3 position) { Add(_ball, position, 1); }
-    btRigidBody& AddBox(Vector3 position) { return Add(_box, position, 1); }
-    void Step() { _world.stepSimulation(Time::FixedDeltaTime, 0); }
+    void AddTile(Vector3 position) { _bare.Add(*_tile, position, 0); }
+    void AddBall(Vector3 position) { _bare.Add(_ball, position, 1); }
+    btRigidBody& AddBox(Vector3 position) { return _bare.Add(_box, position, 1); }
+    void Step() { _bare.Step(); }
 
     void AddTrigger(Vector3 position)
     {
-        Add(_box, position, 0)
+        _bare.Add(_box, position, 0)
             .setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     }
 
     void AddFlap(Vector3 position)
     {
-        _world.addConstraint(&_hinges.emplace_back(AddBox(position), Bare(FlapAnchor), btVector3(1, 0, 0)));
+        _bare.Dynamics().addConstraint(&_hinges.emplace_back(AddBox(position), Bare(FlapAnchor), btVector3(1, 0, 0)));
     }
 
 private:
-    static btVector3 Bare(Vector3 vector) { return {vector.x, vector.y, vector.z}; }
-
-    btRigidBody& Add(btCollisionShape& shape, Vector3 position, float mass)
-    {
-        btVector3 inertia(0, 0, 0);
-        if (mass > 0)
-            shape.calculateLocalInertia(mass, inertia);
-        btRigidBody& body = _bodies.emplace_back(mass, nullptr, &shape, inertia);
-        body.setCenterOfMassTransform(btTransform(btQuaternion::getIdentity(), Bare(position)));
-        if (mass > 0)
-            body.setActivationState(DISABLE_DEACTIVATION);
-        _world.addRigidBody(&body);
-        return body;
-    }
-
     btTriangleMesh _triangles;
     std::optional<btBvhTriangleMeshShape> _tile;
     btBoxShape _box{Bare(BoxSize / 2.0f)};
     btSphereShape _ball{BallRadius};
-    std::deque<btRigidBody> _bodies;
     std::deque<btHingeConstraint> _hinges;
-
-    btDefaultCollisionConfiguration _configuration;
-    btCollisionDispatcher _dispatcher{&_configuration};
-    btDbvtBroadphase _broadphase;
-    btSequentialImpulseConstraintSolver _solver;
-    btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+    BareWorld _bare;
 };
 
 template <class Level>

@@ -1,3 +1,4 @@
+#include "BareWorld.h"
 #include "engine/dynamics/BodyEvents.h"
 #include "engine/dynamics/BodyMotion.h"
 #include "engine/dynamics/DynamicsSystem.h"
@@ -5,11 +6,9 @@
 #include "engine/scene/Time.h"
 
 #include <benchmark/benchmark.h>
-#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <vector>
 
 // One step of ten crates, each on a straight road of its own, held at a speed along it or standing still; by our
@@ -106,21 +105,20 @@ private:
     std::vector<Entity> _crates;
 };
 
-/// Stock settings, except that the bounds of static bodies are left alone.
 class BareCrates {
 public:
     explicit BareCrates(float pieceLength)
     {
-        _world.setForceUpdateAllAabbs(false);
         for (const auto& [a, b, c] : RoadPiece(pieceLength))
             _triangles.addTriangle(Bare(a), Bare(b), Bare(c));
         _piece.emplace(&_triangles, true);
         for (int i = 0; i < CrateCount; ++i) {
             for (float z = 0; z < RoadLength; z += pieceLength)
-                Add(*_piece, Lane(i) + Vector3(0, 0, z), 0);
+                _bare.Add(*_piece, Lane(i) + Vector3(0, 0, z), 0).setFriction(CrateFriction);
             // Kept upright and at its height: Bullet's own contacts let a sliding box sink and trip at the seams, and
             // it would soon leave its road. It still meets the road, and its contacts are searched and solved.
-            _crates.push_back(&Add(_crate, Lane(i) + Vector3(0, CrateSize / 2, Start), CrateMass));
+            _crates.push_back(&_bare.Add(_crate, Lane(i) + Vector3(0, CrateSize / 2, Start), CrateMass));
+            _crates.back()->setFriction(CrateFriction);
             _crates.back()->setAngularFactor(0);
             _crates.back()->setLinearFactor({1, 0, 1});
         }
@@ -134,7 +132,7 @@ public:
             if (btTransform& place = crate->getWorldTransform(); place.getOrigin().z() > RoadLength - Start)
                 place.getOrigin().setZ(Start);
         }
-        _world.stepSimulation(Time::FixedDeltaTime, 0);
+        _bare.Step();
     }
 
     int OnTheRoad() const
@@ -145,33 +143,11 @@ public:
     }
 
 private:
-    static btVector3 Bare(Vector3 vector) { return {vector.x, vector.y, vector.z}; }
-
-    btRigidBody& Add(btCollisionShape& shape, Vector3 position, float mass)
-    {
-        btVector3 inertia(0, 0, 0);
-        if (mass > 0)
-            shape.calculateLocalInertia(mass, inertia);
-        btRigidBody& body = _bodies.emplace_back(mass, nullptr, &shape, inertia);
-        body.setCenterOfMassTransform(btTransform(btQuaternion::getIdentity(), Bare(position)));
-        body.setFriction(CrateFriction);
-        if (mass > 0)
-            body.setActivationState(DISABLE_DEACTIVATION);
-        _world.addRigidBody(&body);
-        return body;
-    }
-
     btTriangleMesh _triangles;
     std::optional<btBvhTriangleMeshShape> _piece;
     btBoxShape _crate{Bare(Vector3(CrateSize / 2))};
-    std::deque<btRigidBody> _bodies;
     std::vector<btRigidBody*> _crates;
-
-    btDefaultCollisionConfiguration _configuration;
-    btCollisionDispatcher _dispatcher{&_configuration};
-    btDbvtBroadphase _broadphase;
-    btSequentialImpulseConstraintSolver _solver;
-    btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+    BareWorld _bare;
 };
 
 template <class Crates>

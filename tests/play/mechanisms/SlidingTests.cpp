@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace Corvane::Tumbra2 {
 namespace {
@@ -76,10 +78,45 @@ struct Lane {
     }
 };
 
-/// Lays the lanes side by side, beside the start, and plays them all at once at a step a frame.
-class Sliding : public Play {
+/// Lanes of road side by side, beside the start, played all at once at a step a frame.
+class Lanes : public Play {
 protected:
     static constexpr float LaneLength = 30;
+
+    /// A lane of `load`, what stands on it (each part followed by a comma), then road pieces of these lengths.
+    static std::string LaneText(std::size_t index, float slopeDegrees, std::string load, std::span<const float> lengths)
+    {
+        for (std::size_t piece = 0; piece < lengths.size(); ++piece)
+            load += fmt::format(
+                R"({}{{ "template": "Templates/Roads/Road", "follows": true, "with": {{ "length": {}, "width": 3 }} }})",
+                piece > 0 ? ", " : "", lengths[piece]);
+        return fmt::format(R"(, {{ "name": "Lane{}", "position": [{}, 0, 0], "rotation": [{}, 0, 0],
+                                  "children": [ {} ] }})",
+                           index, 10 + 6 * index, slopeDegrees, load);
+    }
+
+    /// Plays level 1 as these lanes, with the stone ball, a goal out of the way, and a fall below them all.
+    void PlayLanes(std::string_view lanes)
+    {
+        content.Write("Scenes/4_Level01.json", fmt::format(R"({{ "objects": [
+            {{ "name": "Settings", "behaviours": {{ "LevelInfoOverride": {{ "initialBallType": "StoneBall" }} }} }},
+            {{ "template": "Templates/Course/DeathArea", "position": [0, -10, 0] }},
+            {{ "template": "Templates/Course/Start" }},
+            {{ "template": "Templates/Course/Goal", "follows": false, "position": [0, 0, -40] }} {} ] }})",
+                                                           lanes));
+        Launch({.level = 1}, 100);
+        Do("until state EnableTimer");
+    }
+
+    static SceneObject& LaneObject(std::size_t index)
+    {
+        return Require(Scenes::FindObject(fmt::format("Lane{}", index)));
+    }
+};
+
+/// Lays the lanes side by side, beside the start, and plays them all at once at a step a frame.
+class Sliding : public Lanes {
+protected:
     static constexpr float Start = 1.5f;  ///< Where the box stands, along its lane.
 
     std::vector<Lane> lanes;
@@ -89,29 +126,21 @@ protected:
         std::string objects;
         for (std::size_t i = 0; i < lanes.size(); ++i) {
             const Lane& lane = lanes[i];
-            const int count = lane.isControl ? 1 : static_cast<int>(LaneLength / lane.road.pieceLength);
-            std::string children = fmt::format(
-                R"({{ "template": "Templates/Mechanisms/{}", "follows": false, "position": [0, 0, {}]{} }})",
-                lane.load.mechanism, Start, lane.load.members);
-            for (int piece = 0; piece < count; ++piece)
-                children += fmt::format(
-                    R"(, {{ "template": "Templates/Roads/Road", "follows": true, "with": {{ "length": {}, "width": 3 }} }})",
-                    lane.isControl ? LaneLength : lane.road.pieceLength);
-            objects += fmt::format(R"(, {{ "name": "Lane{}", "position": [{}, 0, 0], "rotation": [{}, 0, 0],
-                                          "children": [ {} ] }})",
-                                   i, 10 + 6 * i, lane.road.slopeDegrees, children);
+            const std::vector<float> lengths =
+                lane.isControl
+                    ? std::vector{LaneLength}
+                    : std::vector(static_cast<std::size_t>(LaneLength / lane.road.pieceLength), lane.road.pieceLength);
+            objects += LaneText(
+                i, lane.road.slopeDegrees,
+                fmt::format(
+                    R"({{ "template": "Templates/Mechanisms/{}", "follows": false, "position": [0, 0, {}]{} }}, )",
+                    lane.load.mechanism, Start, lane.load.members),
+                lengths);
         }
-        content.Write("Scenes/4_Level01.json", fmt::format(R"({{ "objects": [
-            {{ "name": "Settings", "behaviours": {{ "LevelInfoOverride": {{ "initialBallType": "StoneBall" }} }} }},
-            {{ "template": "Templates/Course/DeathArea", "position": [0, -10, 0] }},
-            {{ "template": "Templates/Course/Start" }},
-            {{ "template": "Templates/Course/Goal", "follows": false, "position": [0, 0, -40] }} {} ] }})",
-                                                           objects));
-        Launch({.level = 1}, 100);
-        Do("until state EnableTimer");
+        PlayLanes(objects);
 
         for (std::size_t i = 0; i < lanes.size(); ++i) {
-            SceneObject& lane = Require(Scenes::FindObject(fmt::format("Lane{}", i)));
+            SceneObject& lane = LaneObject(i);
             SceneObject& box = Require(lane.FindChild(fmt::format("{}/Box", lanes[i].load.mechanism)));
             lanes[i].body = Require(box.Get<Item>().GetItemComponent<PhysicsObject>()).entity;
             lanes[i].pose = lane.transform.WorldPose();
@@ -219,9 +248,8 @@ struct Pair {
 };
 
 /// Lays one lane a pair, and rolls the player's ball down each lane in turn.
-class Blows : public Play {
+class Blows : public Lanes {
 protected:
-    static constexpr float LaneLength = 30;
     static constexpr float PieceLength = 3;
     static constexpr float CrateSize = 0.8f;
     static constexpr float First = 4;  ///< Where the first crate stands, along its lane.
@@ -245,24 +273,12 @@ protected:
                 while (lengths.size() * PieceLength < LaneLength)
                     lengths.push_back(PieceLength);
             }
-            for (std::size_t piece = 0; piece < lengths.size(); ++piece)
-                children += fmt::format(
-                    R"({}{{ "template": "Templates/Roads/Road", "follows": true, "with": {{ "length": {}, "width": 3 }} }})",
-                    piece > 0 ? ", " : "", lengths[piece]);
-            objects += fmt::format(R"(, {{ "name": "Lane{}", "position": [{}, 0, 0], "children": [ {} ] }})", i,
-                                   10 + 6 * i, children);
+            objects += LaneText(i, 0, children, lengths);
         }
-        content.Write("Scenes/4_Level01.json", fmt::format(R"({{ "objects": [
-            {{ "name": "Settings", "behaviours": {{ "LevelInfoOverride": {{ "initialBallType": "StoneBall" }} }} }},
-            {{ "template": "Templates/Course/DeathArea", "position": [0, -10, 0] }},
-            {{ "template": "Templates/Course/Start" }},
-            {{ "template": "Templates/Course/Goal", "follows": false, "position": [0, 0, -40] }} {} ] }})",
-                                                           objects));
-        Launch({.level = 1}, 100);
-        Do("until state EnableTimer");
+        PlayLanes(objects);
 
         for (std::size_t i = 0; i < pairs.size(); ++i) {
-            SceneObject& lane = Require(Scenes::FindObject(fmt::format("Lane{}", i)));
+            SceneObject& lane = LaneObject(i);
             pairs[i].pose = lane.transform.WorldPose();
             int crate = 0;
             for (SceneObject* child : lane.Children())

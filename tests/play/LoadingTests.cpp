@@ -486,6 +486,11 @@ TEST_F(BrokenEntry, AMistakeInItsNameOrInAStringTableIsToldAtTheStart)
          std::regex_replace(entry, std::regex("Levels/Level02"), "Levels/Leve02"),
          {"Levels/Level02.json: field 'levelName': there is no string 'Levels/Leve02' in Strings/en/Levels.json"},
          {}},
+        {"Levels/Level02.json",
+         std::regex_replace(entry, std::regex(R"("levelName": "Levels/Level02")"), R"("levelName": 2)"),
+         {},
+         {"Level 2 cannot be loaded: Levels/Level02.json: field 'levelName': expected the name of a string, such as "
+          "\"Levels/Level01\", found 2"}},
         {"Strings/en/Levels.json",
          std::regex_replace(names, std::regex("(\"Heavy and Light\",)"), "$1 \"Level02\": \"Heavy\","),
          {},

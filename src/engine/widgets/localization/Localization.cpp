@@ -61,9 +61,12 @@ bool ReadCode(Locale& locale, const Json& json)
 
 bool ReadEntry(LocalizedString& text, const Json& json)
 {
-    if (json.IsString())
-        text.entry = json.AsString();
-    return json.IsString();
+    if (json.IsObject())
+        return false;  // The record's own form.
+    if (!json.IsString())
+        throw DataError("expected the name of a string, such as \"Levels/Level01\", found {}", json.Text());
+    text.entry = json.AsString();
+    return true;
 }
 
 }  // namespace
